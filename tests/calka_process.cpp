@@ -6,13 +6,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-const std::string kPrompts = "Podaj poczatek przedzialu do wyznaczania calki: "
-                             "Podaj koniec przedzialu do wyznaczania calki: "
-                             "Podaj ilosc losowan: "
-                             "Podaj maksimum funkcji w tym przedziale: ";
+const std::string kPrompts =
+    "Podaj poczatek przedzialu do wyznaczania calki: "
+    "Podaj koniec przedzialu do wyznaczania calki: "
+    "Podaj ilosc losowan: "
+    "Podaj maksimum funkcji w tym przedziale: ";
 
 namespace {
 
@@ -28,36 +30,53 @@ void close_fd(int& fd)
     fd = -1;
 }
 
+// Takes what one ready output stream has; closes it at its end.
+void drain(short revents, int& fd, std::string& sink)
+{
+    if (revents == 0)
+        return;
+    char buf[4096];
+    ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got > 0)
+        sink.append(buf, static_cast<std::size_t>(got));
+    else if (got == 0 || errno != EINTR)
+        close_fd(fd);
+}
+
 }  // namespace
 
-CalkaProcess::CalkaProcess()
+CalkaProcess::CalkaProcess(const char* program)
 {
     // The program may exit before it has read everything it was sent; that
     // must show as a short write, not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
 
     int in[2];
-    int out[2];
-    int err[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+    int out_pipe[2];
+    int err_pipe[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0)
         fail("pipe2");
-    pid_ = ::fork();
-    if (pid_ < 0)
-        fail("fork");
-    if (pid_ == 0) {
-        ::dup2(in[0], STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
-        ::dup2(err[1], STDERR_FILENO);
-        char* const argv[] = {const_cast<char*>(CALKA_PATH), nullptr};
-        ::execv(CALKA_PATH, argv);
-        ::_exit(127);
+    // posix_spawn rather than fork: forking a test process that runs under a
+    // sanitizer copies its huge shadow mappings, thousands of times over.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+    char* const argv[] = {const_cast<char*>(program), nullptr};
+    int spawned = ::posix_spawn(&pid_, program, &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        errno = spawned;
+        pid_ = -1;
+        fail(program);
     }
     ::close(in[0]);
-    ::close(out[1]);
-    ::close(err[1]);
+    ::close(out_pipe[1]);
+    ::close(err_pipe[1]);
     in_ = in[1];
-    out_fd_ = out[0];
-    err_fd_ = err[0];
+    out_fd_ = out_pipe[0];
+    err_fd_ = err_pipe[0];
     ::fcntl(in_, F_SETFL, O_NONBLOCK);
 }
 
@@ -106,37 +125,17 @@ bool CalkaProcess::pump(std::chrono::steady_clock::time_point deadline, Done don
 {
     while (!done()) {
         flush_pending();
-        pollfd fds[3];
-        nfds_t n = 0;
-        int* owners[3];
-        auto watch = [&](int& fd, short events) {
-            if (fd >= 0) {
-                fds[n] = pollfd{fd, events, 0};
-                owners[n++] = &fd;
-            }
-        };
-        watch(out_fd_, POLLIN);
-        watch(err_fd_, POLLIN);
-        if (!pending_.empty())
-            watch(in_, POLLOUT);
-        if (n == 0)
+        if (out_fd_ < 0 && err_fd_ < 0)
             return done();
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
-        int ready = ::poll(fds, n, static_cast<int>(left.count()));
-        if (ready < 0 && errno != EINTR)
+        // poll skips negative descriptors: a closed stream, or no input to send.
+        pollfd fds[] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}, {pending_.empty() ? -1 : in_, POLLOUT, 0}};
+        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
             fail("poll");
-        for (nfds_t k = 0; ready > 0 && k < n; ++k) {
-            if (fds[k].revents == 0 || fds[k].events == POLLOUT)
-                continue;  // input is written at the top of the loop
-            char buf[4096];
-            ssize_t got = ::read(fds[k].fd, buf, sizeof buf);
-            if (got > 0)
-                (*owners[k] == out_fd_ ? out_ : err_).append(buf, static_cast<std::size_t>(got));
-            else if (got == 0 || errno != EINTR)
-                close_fd(*owners[k]);
-        }
+        drain(fds[0].revents, out_fd_, out_);
+        drain(fds[1].revents, err_fd_, err_);
     }
     return true;
 }
@@ -169,9 +168,9 @@ Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
     return outcome;
 }
 
-Outcome run_calka(const std::string& input, std::chrono::milliseconds timeout)
+Outcome run_calka(const std::string& input, const char* program, std::chrono::milliseconds timeout)
 {
-    CalkaProcess calka;
+    CalkaProcess calka(program);
     calka.send(input);
     calka.close_input();
     return calka.finish(timeout);

@@ -1,4 +1,4 @@
-// Runs the built calka as a child process with its three standard streams on
+// Runs a built calka as a child process with its three standard streams on
 // pipes, so that tests meet the program exactly as a user or a script does.
 #pragma once
 
@@ -14,9 +14,12 @@ struct Outcome {
     int status = -1;      // exit status, valid when exited
 };
 
+// The build under test.
+inline const char* const kCalka = CALKA_PATH;
+
 class CalkaProcess {
 public:
-    CalkaProcess();
+    explicit CalkaProcess(const char* program = kCalka);
     ~CalkaProcess();
     CalkaProcess(const CalkaProcess&) = delete;
     CalkaProcess& operator=(const CalkaProcess&) = delete;
@@ -50,7 +53,7 @@ private:
 };
 
 // Answers the whole dialogue from `input`, then ends standard input.
-Outcome run_calka(const std::string& input,
+Outcome run_calka(const std::string& input, const char* program = kCalka,
                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // What calka writes before its result: the four prompts, one after the other.

@@ -5,6 +5,7 @@
 // on the node (0, 1), and only because a point on the curve is not a hit. The
 // test finds those draws in its own copy of the generator's unseeded sequence.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +31,7 @@ std::vector<int> unseeded_values(std::size_t count)
 {
     std::srand(1);
     std::vector<int> values(count);
-    for (int& v : values)
-        v = std::rand();
+    std::generate(values.begin(), values.end(), [] { return std::rand(); });
     return values;
 }
 
@@ -62,7 +62,8 @@ protected:
     {
         std::int64_t n = 0;
         for (std::int64_t i = 0; i < draws; ++i)
-            n += is_miss(i, zero_node);
+            if (is_miss(i, zero_node))
+                ++n;
         return n;
     }
 
