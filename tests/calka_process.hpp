@@ -58,3 +58,9 @@ Outcome run_calka(const std::string& input, const char* program = kCalka,
 
 // What calka writes before its result: the four prompts, one after the other.
 extern const std::string kPrompts;
+
+// How the platform's stream writes a NaN result; the sign bit is its business.
+inline bool is_nan_text(const std::string& text)
+{
+    return text == "nan" || text == "-nan";
+}

@@ -3,7 +3,6 @@
 // draw is a hit and the estimate is exactly width times bound; on [-2, -1] the
 // curve stays below -0.4, so no draw is ever a hit.
 
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,8 +63,7 @@ TEST_P(BrokenDialogue, WritesAllPromptsThenNaN)
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
     // The characters for NaN, and its sign, are the platform's.
-    EXPECT_TRUE(std::regex_match(run.out.substr(kPrompts.size()), std::regex("-?nan")))
-        << "result: " << run.out.substr(kPrompts.size());
+    EXPECT_TRUE(is_nan_text(run.out.substr(kPrompts.size()))) << "result: " << run.out.substr(kPrompts.size());
     EXPECT_EQ(run.err, "");
 }
 

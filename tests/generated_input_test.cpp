@@ -174,7 +174,7 @@ private:
 // reading it back and writing it again gives the same characters.
 bool in_default_format(const std::string& text)
 {
-    if (text == "nan" || text == "-nan")
+    if (is_nan_text(text))
         return true;
     if (text.empty())
         return false;
@@ -235,7 +235,7 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInOneNumber)
         ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
         std::string result = run.out.substr(kPrompts.size());
         ASSERT_TRUE(in_default_format(result)) << "result: \"" << visible(result) << "\"";
-        ++(result.find("nan") == std::string::npos ? numbers : nans);
+        ++(is_nan_text(result) ? nans : numbers);
         if (kOtherBuild != nullptr) {
             Outcome other = run_calka(input, kOtherBuild);
             ASSERT_TRUE(other.exited);

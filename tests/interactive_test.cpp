@@ -3,7 +3,6 @@
 // and fails at the deadline.
 
 #include <chrono>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ TEST(Interactive, AFailedFirstAnswerEndsTheRunWithoutWaitingForMore)
     ASSERT_TRUE(run.exited) << "still waiting for input after a failed read; output: " << run.out;
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
-    EXPECT_TRUE(std::regex_match(run.out.substr(kPrompts.size()), std::regex("-?nan")));
+    EXPECT_TRUE(is_nan_text(run.out.substr(kPrompts.size())));
     EXPECT_EQ(run.err, "");
 }
 
