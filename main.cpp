@@ -66,9 +66,10 @@ int main()
         double& yi = i < TABs ? y[i] : ys;
         xi = rand(pp, kp);
         yi = rand(0, max);
-        // Strictly above: a point on the curve, or a NaN, is a miss.
-        if (f(xi) > yi)
-            k += 1;
+        // Strictly above: a point on the curve, or a NaN, is a miss. A hit
+        // adds 1 and a miss 0, with no branch: hits fall at random, so a
+        // branch on them would be mispredicted every few draws.
+        k += f(xi) > yi ? 1 : 0;
     }
 
     double calka = k / N * (kp - pp) * max;
