@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sstream>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,81 +13,136 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-const std::string kPrompts =
-    "Podaj poczatek przedzialu do wyznaczania calki: "
-    "Podaj koniec przedzialu do wyznaczania calki: "
-    "Podaj ilosc losowan: "
-    "Podaj maksimum funkcji w tym przedziale: ";
-
 namespace {
 
-[[noreturn]] void fail(const char* what)
+[[noreturn]] void fail(const char* what, int error = errno)
 {
-    throw std::system_error(errno, std::generic_category(), what);
+    throw std::system_error(error, std::generic_category(), what);
 }
 
-void close_fd(int& fd)
+struct Pipe {
+    Fd read;
+    Fd write;
+};
+
+Pipe make_pipe()
 {
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        fail("pipe2");
+    return {Fd(ends[0]), Fd(ends[1])};
 }
 
 // Takes what one ready output stream has; closes it at its end.
-void drain(short revents, int& fd, std::string& sink)
+void drain(short revents, Fd& fd, std::string& sink)
 {
     if (revents == 0)
         return;
     char buf[4096];
-    ssize_t got = ::read(fd, buf, sizeof buf);
+    ssize_t got = ::read(fd.get(), buf, sizeof buf);
     if (got > 0)
         sink.append(buf, static_cast<std::size_t>(got));
     else if (got == 0 || errno != EINTR)
-        close_fd(fd);
+        fd.reset();
 }
+
+// posix_spawn's attributes and file actions, destroyed on every path.
+struct SpawnSetup {
+    posix_spawnattr_t attr{};
+    posix_spawn_file_actions_t actions{};
+    SpawnSetup()
+    {
+        ::posix_spawnattr_init(&attr);
+        ::posix_spawn_file_actions_init(&actions);
+    }
+    ~SpawnSetup()
+    {
+        ::posix_spawn_file_actions_destroy(&actions);
+        ::posix_spawnattr_destroy(&attr);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
 
 }  // namespace
 
-CalkaProcess::CalkaProcess(const char* program)
+void Fd::reset(int fd)
 {
-    // The program may exit before it has read everything it was sent; that
-    // must show as a short write, not kill the test.
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = fd;
+}
+
+std::string describe_ending(const Outcome& run)
+{
+    std::ostringstream text;
+    switch (run.ending) {
+        case Outcome::Ending::exited:
+            text << "exited with status " << run.code;
+            break;
+        case Outcome::Ending::signalled:
+            text << "killed by signal " << run.code << " (" << ::strsignal(run.code) << ")";
+            break;
+        case Outcome::Ending::timed_out:
+            text << "did not end by the deadline, so the test killed it";
+            break;
+    }
+    return text.str();
+}
+
+CalkaProcess::CalkaProcess(const Launch& launch)
+{
+    // The test writes to pipes whose reader may have exited; that must show as
+    // a short write, not kill the test. The program itself is started with
+    // SIGPIPE at its default action again, unless the launch asks otherwise.
     std::signal(SIGPIPE, SIG_IGN);
 
-    int in[2];
-    int out_pipe[2];
-    int err_pipe[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0)
-        fail("pipe2");
+    Pipe in = make_pipe();
+    Pipe err = make_pipe();
+    Pipe out_pipe;
+    SpawnSetup setup;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    if (!launch.ignore_sigpipe)
+        sigaddset(&defaults, SIGPIPE);
+    sigset_t none;
+    sigemptyset(&none);
+    ::posix_spawnattr_setsigdefault(&setup.attr, &defaults);
+    ::posix_spawnattr_setsigmask(&setup.attr, &none);
+    ::posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    ::posix_spawn_file_actions_adddup2(&setup.actions, in.read.get(), STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&setup.actions, err.write.get(), STDERR_FILENO);
+    switch (launch.output) {
+        case Output::pipe:
+        case Output::reader_gone:
+            out_pipe = make_pipe();
+            if (launch.output == Output::reader_gone)
+                out_pipe.read.reset();
+            ::posix_spawn_file_actions_adddup2(&setup.actions, out_pipe.write.get(), STDOUT_FILENO);
+            break;
+        case Output::closed:
+            ::posix_spawn_file_actions_addclose(&setup.actions, STDOUT_FILENO);
+            break;
+        case Output::full_device:
+            ::posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+            break;
+    }
     // posix_spawn rather than fork: forking a test process that runs under a
     // sanitizer copies its huge shadow mappings, thousands of times over.
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    ::posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
-    char* const argv[] = {const_cast<char*>(program), nullptr};
-    int spawned = ::posix_spawn(&pid_, program, &actions, nullptr, argv, environ);
-    ::posix_spawn_file_actions_destroy(&actions);
+    char* const argv[] = {const_cast<char*>(launch.program), nullptr};
+    int spawned = ::posix_spawn(&pid_, launch.program, &setup.actions, &setup.attr, argv, environ);
     if (spawned != 0) {
-        errno = spawned;
         pid_ = -1;
-        fail(program);
+        fail(launch.program, spawned);
     }
-    ::close(in[0]);
-    ::close(out_pipe[1]);
-    ::close(err_pipe[1]);
-    in_ = in[1];
-    out_fd_ = out_pipe[0];
-    err_fd_ = err_pipe[0];
-    ::fcntl(in_, F_SETFL, O_NONBLOCK);
+    in_ = std::move(in.write);
+    out_fd_ = std::move(out_pipe.read);
+    err_fd_ = std::move(err.read);
 }
 
 CalkaProcess::~CalkaProcess()
 {
-    close_fd(in_);
-    close_fd(out_fd_);
-    close_fd(err_fd_);
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
@@ -93,46 +151,33 @@ CalkaProcess::~CalkaProcess()
 
 void CalkaProcess::send(const std::string& text)
 {
-    pending_ += text;
+    std::size_t sent = 0;
+    while (in_ && sent < text.size()) {
+        ssize_t n = ::write(in_.get(), text.data() + sent, text.size() - sent);
+        if (n >= 0)
+            sent += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            in_.reset();  // EPIPE: the program has stopped reading
+    }
 }
 
 void CalkaProcess::close_input()
 {
-    close_when_sent_ = true;
-    flush_pending();
-}
-
-void CalkaProcess::flush_pending()
-{
-    while (in_ >= 0 && !pending_.empty()) {
-        ssize_t n = ::write(in_, pending_.data(), pending_.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno == EAGAIN)
-                return;
-            pending_.clear();  // EPIPE: the program has stopped reading
-            break;
-        }
-        pending_.erase(0, static_cast<std::size_t>(n));
-    }
-    if (close_when_sent_ && pending_.empty())
-        close_fd(in_);
+    in_.reset();
 }
 
 template <class Done>
 bool CalkaProcess::pump(std::chrono::steady_clock::time_point deadline, Done done)
 {
     while (!done()) {
-        flush_pending();
-        if (out_fd_ < 0 && err_fd_ < 0)
+        if (!out_fd_ && !err_fd_)
             return done();
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
-        // poll skips negative descriptors: a closed stream, or no input to send.
-        pollfd fds[] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}, {pending_.empty() ? -1 : in_, POLLOUT, 0}};
-        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        // poll skips negative descriptors: a stream that has ended.
+        pollfd fds[] = {{out_fd_.get(), POLLIN, 0}, {err_fd_.get(), POLLIN, 0}};
+        if (::poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
             fail("poll");
         drain(fds[0].revents, out_fd_, out_);
         drain(fds[1].revents, err_fd_, err_);
@@ -151,26 +196,47 @@ bool CalkaProcess::wait_for_output_ending(const std::string& suffix, std::chrono
 Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
 {
     auto deadline = std::chrono::steady_clock::now() + timeout;
-    bool ended = pump(deadline, [&] { return out_fd_ < 0 && err_fd_ < 0; });
-    Outcome outcome;
-    if (!ended)
-        ::kill(pid_, SIGKILL);
+    pump(deadline, [&] { return !out_fd_ && !err_fd_; });
+    // The streams can end before the process does (or the program may have
+    // closed them itself), so the wait for its exit keeps to the deadline too.
     int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0) {
-        if (errno != EINTR)
-            fail("waitpid");
+    pid_t ended = 0;
+    for (;;) {
+        ended = ::waitpid(pid_, &status, WNOHANG);
+        if (ended < 0 && errno == EINTR)
+            ended = 0;
+        if (ended != 0 || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    bool timed_out = ended == 0;
+    if (timed_out) {
+        ::kill(pid_, SIGKILL);
+        while ((ended = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+    }
+    if (ended < 0)
+        fail("waitpid");
     pid_ = -1;
-    outcome.exited = ended && WIFEXITED(status);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+
+    Outcome outcome;
+    if (timed_out) {
+        outcome.ending = Outcome::Ending::timed_out;
+    } else if (WIFEXITED(status)) {
+        outcome.ending = Outcome::Ending::exited;
+        outcome.code = WEXITSTATUS(status);
+    } else {
+        outcome.ending = Outcome::Ending::signalled;
+        outcome.code = WTERMSIG(status);
+    }
     outcome.out = out_;
     outcome.err = err_;
     return outcome;
 }
 
-Outcome run_calka(const std::string& input, const char* program, std::chrono::milliseconds timeout)
+Outcome run_calka(const std::string& input, const Launch& launch, std::chrono::milliseconds timeout)
 {
-    CalkaProcess calka(program);
+    CalkaProcess calka(launch);
     calka.send(input);
     calka.close_input();
     return calka.finish(timeout);

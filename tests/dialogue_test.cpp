@@ -4,18 +4,20 @@
 // curve stays below -0.4, so no draw is ever a hit.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
 #include "case_name.hpp"
+#include "dialogue.hpp"
 
 namespace {
 
 struct Answers {
-    const char* name;
-    const char* input;
-    const char* result;
+    std::string name;
+    std::string input;
+    std::string result;  // unused where the result must be NaN
 };
 
 void PrintTo(const Answers& a, std::ostream* os)
@@ -27,11 +29,7 @@ class Dialogue : public ::testing::TestWithParam<Answers> {};
 
 TEST_P(Dialogue, WritesThePromptsThenTheEstimateAndExitsZero)
 {
-    Outcome run = run_calka(GetParam().input);
-    ASSERT_TRUE(run.exited) << "did not end by itself; output so far: " << run.out;
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, kPrompts + GetParam().result);
-    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(delivered(run_calka(GetParam().input), GetParam().result));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,11 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Answers{"all_on_one_line", "0 1 10 0.5\n", "0.5"},
                       Answers{"one_per_line", "0\n1\n10\n0.5\n", "0.5"},
                       Answers{"crlf_tabs_blank_lines_no_final_newline", "\r\n\t 0\r\n\r\n1\r\n10\t\r\n0.5", "0.5"},
+                      // Every white space character ends a number.
+                      Answers{"vertical_tab_and_form_feed_separate", "0\v1\f10\v0.5\f", "0.5"},
                       Answers{"signs_leading_dot_exponents", "+0 +1e0 .1e2 5E-1\n", "0.5"},
                       Answers{"answers_after_the_fourth_are_ignored", "0 1 10 0.5 7 junk\n", "0.5"},
                       Answers{"reversed_interval_negates_the_width", "1 0 10 0.5\n", "-0.5"},
                       Answers{"curve_below_zero_is_never_a_hit", "-2 -1 100 1\n", "0"},
                       Answers{"zero_bound_counts_every_draw_but_has_no_area", "0 1 10 0\n", "0"},
+                      // Too small for a double is not a failed read: it is 0.
+                      Answers{"underflowing_bound_reads_as_zero", "0 1 10 1e-400\n", "0"},
                       Answers{"negative_count_makes_no_draw_and_gives_minus_zero", "0 1 -5 1\n", "-0"},
                       // 10.5 draws: i = 0 .. 10, so 11 hits divided by the count as typed.
                       Answers{"fractional_count_draws_up_to_the_next_whole", "0 1 10.5 0.5\n", "0.52381"},
@@ -58,31 +60,58 @@ class BrokenDialogue : public ::testing::TestWithParam<Answers> {};
 
 TEST_P(BrokenDialogue, WritesAllPromptsThenNaN)
 {
-    Outcome run = run_calka(GetParam().input);
-    ASSERT_TRUE(run.exited) << "did not end by itself; output so far: " << run.out;
-    EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
-    // The characters for NaN, and its sign, are the platform's.
-    EXPECT_TRUE(is_nan_text(run.out.substr(kPrompts.size()))) << "result: " << run.out.substr(kPrompts.size());
-    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(delivered_nan(run_calka(GetParam().input)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BrokenDialogue,
-                         ::testing::Values(Answers{"empty_input", "", nullptr},
-                                           Answers{"only_blanks", " \n\r\n\t", nullptr},
-                                           Answers{"a_word_first", "abc\n", nullptr},
-                                           Answers{"input_ends_after_two", "0 1\n", nullptr},
-                                           Answers{"input_ends_after_three", "0 1 10\n", nullptr},
+                         ::testing::Values(Answers{"empty_input", "", ""}, Answers{"only_blanks", " \n\r\n\t", ""},
+                                           Answers{"a_word_first", "abc\n", ""},
+                                           Answers{"input_ends_after_two", "0 1\n", ""},
+                                           Answers{"input_ends_after_three", "0 1 10\n", ""},
                                            // A failed read must not leave the stream's 0 behind: a bound of 0
                                            // would give a plain 0.
-                                           Answers{"a_word_for_the_bound", "0 1 10 abc\n", nullptr},
+                                           Answers{"a_word_for_the_bound", "0 1 10 abc\n", ""},
                                            // Nor its +-max on overflow: as a count that would never end.
-                                           Answers{"count_out_of_range", "0 1 1e400 1\n", nullptr},
-                                           Answers{"bound_out_of_range", "0 1 10 1e400\n", nullptr},
-                                           Answers{"start_out_of_range", "-1e400 1 10 1\n", nullptr},
-                                           Answers{"inf_is_not_a_number_here", "inf 1 10 1\n", nullptr},
-                                           Answers{"nan_is_not_a_number_here", "0 nan 10 1\n", nullptr},
-                                           Answers{"zero_count_divides_zero_by_zero", "0 1 0 1\n", nullptr}),
+                                           Answers{"count_out_of_range", "0 1 1e400 1\n", ""},
+                                           Answers{"bound_out_of_range", "0 1 10 1e400\n", ""},
+                                           Answers{"start_out_of_range", "-1e400 1 10 1\n", ""},
+                                           // Read as infinity, the count would never end and the bound would give inf.
+                                           Answers{"inf_is_not_a_count", "0 1 inf 1\n", ""},
+                                           Answers{"infinity_is_not_a_count", "0 1 infinity 1\n", ""},
+                                           Answers{"inf_is_not_a_bound", "0 1 10 inf\n", ""},
+                                           Answers{"zero_count_divides_zero_by_zero", "0 1 0 1\n", ""},
+                                           // Once the dialogue has failed the estimate is NaN whatever is drawn, so
+                                           // nothing is: these counts would take hours.
+                                           Answers{"a_word_after_a_huge_count", "0 2 1e12 abc\n", ""},
+                                           Answers{"a_decimal_comma_after_a_huge_count", "0 2 1e12 1,3\n", ""},
+                                           Answers{"input_ends_after_a_huge_count", "0 2 1e12", ""}),
                          CaseName());
+
+// A token that is only partly a number is not read as its number part: the
+// extraction would stop inside it and take the rest as the next answer, or drop
+// it after the last one. Each token in each of the four places.
+std::vector<Answers> partial_numbers()
+{
+    const std::vector<Answers> tokens = {
+        {"decimal_comma", "1,3", ""},         {"trailing_letters", "12abc", ""},
+        {"hex_float", "0x1p3", ""},           {"two_points", "2.5.5", ""},
+        {"hex_integer", "0x10", ""},          {"second_exponent", "1e5e3", ""},
+        {"trailing_sign", "5-", ""},          {"trailing_nul", std::string("1\0", 2), ""},
+        {"non_ascii_after", "1\xc4\x85", ""},
+    };
+    const char* const good[] = {"0", "2", "2500", "1.3"};
+    std::vector<Answers> rows;
+    for (const Answers& token : tokens) {
+        for (int place = 0; place < 4; ++place) {
+            std::string input;
+            for (int answer = 0; answer < 4; ++answer)
+                input += (answer == place ? token.input : good[answer]) + std::string(answer == 3 ? "\n" : " ");
+            rows.push_back({token.name + "_as_answer_" + std::to_string(place + 1), input, ""});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(PartialNumbers, BrokenDialogue, ::testing::ValuesIn(partial_numbers()), CaseName());
 
 }  // namespace

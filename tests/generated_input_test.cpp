@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
+#include "dialogue.hpp"
 
 namespace {
 
@@ -155,8 +155,9 @@ private:
         return text + pick({"", "\n", "\n", "\r\n", " "});
     }
 
-    // The count as calka will read it: the same formatted extraction, from the
-    // same text.
+    // The count as the formatted extraction reads it from the same text.
+    // calka draws no more than that: it reads the same way, but also fails
+    // where a token is not wholly a number, and then draws nothing.
     static bool count_is_small(const std::string& text)
     {
         std::istringstream in(text);
@@ -187,22 +188,6 @@ bool in_default_format(const std::string& text)
     return again.str() == text;
 }
 
-std::string visible(const std::string& bytes)
-{
-    std::string out;
-    for (char c : bytes) {
-        auto code = static_cast<unsigned char>(c);
-        if (code >= 0x20 && code < 0x7f && c != '\\') {
-            out += c;
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", code);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 std::string without_nan_sign(std::string out)
 {
     if (out.size() >= 4 && out.compare(out.size() - 4, 4, "-nan") == 0)
@@ -227,18 +212,19 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInOneNumber)
         std::string input = texts.next();
         if (n % kShards != GetParam())
             continue;
-        SCOPED_TRACE("input #" + std::to_string(n) + ": \"" + visible(input) + "\"");
+        SCOPED_TRACE("input #" + std::to_string(n) + ": " + ::testing::PrintToString(input));
         Outcome run = run_calka(input);
-        ASSERT_TRUE(run.exited) << "did not end by itself";
-        ASSERT_EQ(run.status, 0);
+        ASSERT_TRUE(run.exited_with(0)) << describe_ending(run);
         ASSERT_EQ(run.err, "");
         ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
         std::string result = run.out.substr(kPrompts.size());
-        ASSERT_TRUE(in_default_format(result)) << "result: \"" << visible(result) << "\"";
+        ASSERT_TRUE(in_default_format(result)) << "result: " << ::testing::PrintToString(result);
         ++(is_nan_text(result) ? nans : numbers);
         if (kOtherBuild != nullptr) {
-            Outcome other = run_calka(input, kOtherBuild);
-            ASSERT_TRUE(other.exited);
+            Launch other_build;
+            other_build.program = kOtherBuild;
+            Outcome other = run_calka(input, other_build);
+            ASSERT_TRUE(other.exited_with(0)) << describe_ending(other);
             ASSERT_EQ(without_nan_sign(other.out), without_nan_sign(run.out)) << "other build: " << kOtherBuild;
         }
     }

@@ -5,10 +5,8 @@
 // on the node (0, 1), and only because a point on the curve is not a hit. The
 // test finds those draws in its own copy of the generator's unseeded sequence.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,23 +15,13 @@
 
 #include "calka_process.hpp"
 #include "case_name.hpp"
+#include "dialogue.hpp"
+#include "unseeded_rand.hpp"
 
 namespace {
 
-constexpr int kNodes = 101;
 constexpr int kLastNode = kNodes - 1;
 constexpr std::int64_t kMostDraws = 1000000;
-
-// The C library promises that the sequence before any srand is the one that
-// srand(1) starts, so reseeding with 1 gives this process the same values as
-// the never-seeded program.
-std::vector<int> unseeded_values(std::size_t count)
-{
-    std::srand(1);
-    std::vector<int> values(count);
-    std::generate(values.begin(), values.end(), [] { return std::rand(); });
-    return values;
-}
 
 struct Interval {
     const char* name;
@@ -109,11 +97,7 @@ TEST_P(GridOnUnitInterval, OnlyDrawsOnTheCurveAtZeroMiss)
         std::ostringstream expected;
         expected << k / count.value * interval.width;  // the bound is 1
 
-        Outcome run = run_calka(std::string(interval.ends) + " " + count.typed + " 1\n");
-        ASSERT_TRUE(run.exited);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, kPrompts + expected.str());
-        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(delivered(run_calka(std::string(interval.ends) + " " + count.typed + " 1\n"), expected.str()));
     }
 }
 

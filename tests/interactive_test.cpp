@@ -1,56 +1,59 @@
 // The dialogue as a user at a terminal meets it: each answer is typed only
 // once its prompt is on the screen, so a prompt left in a buffer hangs here
-// and fails at the deadline.
+// and fails at the deadline. Standard input stays open throughout, so a run
+// that waits for more than it was given never ends by itself.
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
+#include "dialogue.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-const char* const kEachPrompt[] = {
-    "Podaj poczatek przedzialu do wyznaczania calki: ",
-    "Podaj koniec przedzialu do wyznaczania calki: ",
-    "Podaj ilosc losowan: ",
-    "Podaj maksimum funkcji w tym przedziale: ",
-};
+// Types the answers one by one, each after its prompt; answers after the
+// first that fails are never typed, as a user who sees the run end would not.
+Outcome answer_at_each_prompt(const std::vector<std::string>& answers)
+{
+    CalkaProcess calka;
+    std::string shown;
+    for (std::size_t step = 0; step < answers.size(); ++step) {
+        shown += kEachPrompt[step];
+        if (!calka.wait_for_output_ending(kEachPrompt[step], 10s)) {
+            ADD_FAILURE() << "prompt " << step + 1 << " not shown; output so far: " << calka.out();
+            break;
+        }
+        EXPECT_EQ(calka.out(), shown) << "something besides the prompt came first";
+        calka.send(answers[step]);
+    }
+    return calka.finish(10s);
+}
 
 TEST(Interactive, EachPromptIsShownBeforeItsAnswerIsRead)
 {
-    const char* const answers[] = {"0\n", "1\n", "10\n", "0.5\n"};
-    CalkaProcess calka;
-    std::string shown;
-    for (int step = 0; step < 4; ++step) {
-        shown += kEachPrompt[step];
-        ASSERT_TRUE(calka.wait_for_output_ending(kEachPrompt[step], 10s))
-            << "prompt " << step + 1 << " not shown; output so far: " << calka.out();
-        ASSERT_EQ(calka.out(), shown) << "something besides the prompt came first";
-        calka.send(answers[step]);
-    }
-    // Input stays open: the result must not wait for its end.
-    Outcome run = calka.finish(10s);
-    ASSERT_TRUE(run.exited);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, kPrompts + "0.5");
-    EXPECT_EQ(run.err, "");
+    // The last answer ends with Enter: the result must come at once.
+    EXPECT_TRUE(delivered(answer_at_each_prompt({"0\n", "1\n", "10\n", "0.5\n"}), "0.5"));
 }
 
-TEST(Interactive, AFailedFirstAnswerEndsTheRunWithoutWaitingForMore)
+// A first answer that is not a number ends the run at once with NaN. Were
+// "nan" or "inf" read as numbers, the run would wait for a second answer.
+class FailedFirstAnswer : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FailedFirstAnswer, EndsTheRunWithoutWaitingForMore)
 {
-    CalkaProcess calka;
-    ASSERT_TRUE(calka.wait_for_output_ending(kEachPrompt[0], 10s));
-    calka.send("abc\n");
-    Outcome run = calka.finish(10s);
-    ASSERT_TRUE(run.exited) << "still waiting for input after a failed read; output: " << run.out;
-    EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
-    EXPECT_TRUE(is_nan_text(run.out.substr(kPrompts.size())));
-    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({GetParam()})));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedFirstAnswer, ::testing::Values("abc\n", "nan\n", "inf\n", "-infinity\n"));
+
+TEST(Interactive, APartialNumberAsTheLastAnswerEndsTheRunAtOnce)
+{
+    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({"0\n", "1\n", "10\n", "0,5\n"})));
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// The estimate where the curve e^(-x^2) + sin x crosses the rectangle: exact
+// predictions from the grid nodes that the draws pick, and agreement with the
+// exact integral at a million draws. Both evaluate the curve here, with this
+// test's own arithmetic, so a program that integrates anything else fails.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calka_process.hpp"
+#include "case_name.hpp"
+#include "dialogue.hpp"
+#include "unseeded_rand.hpp"
+
+namespace {
+
+double curve(double x)
+{
+    return std::exp(-(x * x)) + std::sin(x);
+}
+
+// The integral of the curve from a to b.
+double exact_integral(double a, double b)
+{
+    const double half_sqrt_pi = std::sqrt(std::acos(-1.0)) / 2;
+    return half_sqrt_pi * (std::erf(b) - std::erf(a)) + std::cos(a) - std::cos(b);
+}
+
+// Node `j` of the 101 from a to b. The program computes it in another order,
+// which can move it by a rounding error; the tests make sure that no drawn node
+// is near enough to the curve for that to matter.
+double node(int j, double a, double b)
+{
+    return a + j * (b - a) / (kNodes - 1);
+}
+
+double number(const char* text)
+{
+    return std::strtod(text, nullptr);
+}
+
+std::string as_output(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+struct Rectangle {
+    const char* name;
+    const char* start;
+    const char* end;
+    const char* bound;
+};
+
+void PrintTo(const Rectangle& r, std::ostream* os)
+{
+    *os << r.name << " [" << r.start << ", " << r.end << "] x [0, " << r.bound << "]";
+}
+
+// A draw is a hit exactly when its node lies strictly below the curve. With
+// the nodes and the curve computed here, the hits among the first draws of the
+// unseeded sequence give the estimate to the last digit.
+class CurveCrossingTheRectangle : public ::testing::TestWithParam<Rectangle> {
+protected:
+    static constexpr int kDraws = 5000;  // twice past the arrays' capacity
+    // Nearer than this to the curve, a node's side could be decided by rounding.
+    static constexpr double kMargin = 1e-9;
+
+    static void SetUpTestSuite() { values_ = unseeded_values(2 * kDraws); }
+    static std::vector<int> values_;
+};
+
+std::vector<int> CurveCrossingTheRectangle::values_;
+
+TEST_P(CurveCrossingTheRectangle, EstimateCountsTheDrawnNodesBelowTheCurve)
+{
+    const Rectangle& r = GetParam();
+    double pp = number(r.start);
+    double kp = number(r.end);
+    double max = number(r.bound);
+    double k = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        int jx = values_[2 * static_cast<std::size_t>(i)] % kNodes;
+        int jy = values_[2 * static_cast<std::size_t>(i) + 1] % kNodes;
+        double above = curve(node(jx, pp, kp)) - node(jy, 0, max);
+        ASSERT_GT(std::fabs(above), kMargin) << "draw " << i << " lands on node (" << jx << ", " << jy
+                                             << "), too near the curve to predict; choose another rectangle";
+        if (above > 0)
+            ++k;
+    }
+    // Neither all hits nor all misses, or the case shows nothing of the curve.
+    ASSERT_GT(k, 0);
+    ASSERT_LT(k, kDraws);
+
+    std::string input = std::string(r.start) + "\n" + r.end + "\n" + std::to_string(kDraws) + "\n" + r.bound + "\n";
+    EXPECT_TRUE(delivered(run_calka(input), as_output(k / kDraws * (kp - pp) * max)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, CurveCrossingTheRectangle,
+                         ::testing::Values(
+                             // From -2 to about -0.6 the curve is below 0; it peaks near 1.26.
+                             Rectangle{"partly_below_zero", "-2", "1.5", "1.5"},
+                             Rectangle{"bound_above_the_peak", "0.3", "3", "2"},
+                             // The part of the curve above the bound is not counted.
+                             Rectangle{"bound_cutting_the_peak", "0.2", "2.5", "1.1"},
+                             // Far from 0 the curve is all but sin x: below 0 up to 2 pi, above it after.
+                             Rectangle{"where_the_sine_rules", "3", "9", "1"},
+                             Rectangle{"given_backwards", "2.5", "-1", "1.3"}),
+                         CaseName());
+
+struct Span {
+    const char* name;
+    double start;
+    double end;
+    double bound;
+};
+
+void PrintTo(const Span& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+// Where the curve lies between 0 and the bound, a million draws must land
+// near the share of grid nodes below the curve, and that share near the
+// exact integral: the check a user makes of the program's whole purpose.
+class ConvergesToTheIntegral : public ::testing::TestWithParam<Span> {};
+
+TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
+{
+    const Span& s = GetParam();
+    const double width = s.end - s.start;
+    const double area = width * s.bound;
+
+    // The premise: 0 <= f < bound on the whole interval.
+    for (int step = 0; step <= 10000; ++step) {
+        double f = curve(s.start + step * width / 10000);
+        ASSERT_GE(f, 0);
+        ASSERT_LT(f, s.bound);
+    }
+
+    // What the draws estimate: the share of all 101 x 101 nodes below the
+    // curve, times the rectangle.
+    int below = 0;
+    for (int jx = 0; jx < kNodes; ++jx)
+        for (int jy = 0; jy < kNodes; ++jy)
+            below += curve(node(jx, s.start, s.end)) > node(jy, 0, s.bound) ? 1 : 0;
+    const double share = static_cast<double>(below) / (kNodes * kNodes);
+    const double expected = share * area;
+
+    // A node stands for a cell of 1/101 of the width and of the bound, and
+    // counting nodes puts the curve off by less than a cell in each column:
+    // the grid's bias is below one row of cells.
+    EXPECT_LE(std::fabs(expected - exact_integral(s.start, s.end)), area / kNodes)
+        << "grid expectation " << expected << ", exact integral " << exact_integral(s.start, s.end);
+
+    constexpr double kDraws = 1e6;
+    std::ostringstream input;
+    input.precision(17);
+    input << s.start << ' ' << s.end << ' ' << kDraws << ' ' << s.bound << '\n';
+    Outcome run = run_calka(input.str());
+    ASSERT_TRUE(run.exited_with(0)) << describe_ending(run);
+    ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
+    const std::string result = run.out.substr(kPrompts.size());
+    char* end = nullptr;
+    const double estimate = std::strtod(result.c_str(), &end);
+    ASSERT_EQ(end, result.c_str() + result.size()) << "result: " << result;
+
+    const double standard_error = area * std::sqrt(share * (1 - share) / kDraws);
+    EXPECT_LE(std::fabs(estimate - expected), 5 * standard_error)
+        << "estimate " << estimate << ", grid expectation " << expected << ", standard error " << standard_error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ConvergesToTheIntegral,
+                         ::testing::Values(Span{"from_0_to_2", 0, 2, 1.3},
+                                           Span{"from_minus_0_6_to_2_8", -0.6, 2.8, 1.5},
+                                           Span{"from_0_5_to_3", 0.5, 3, 1.3},
+                                           Span{"from_0_2_to_3_high_bound", 0.2, 3, 2}),
+                         CaseName());
+
+}  // namespace
