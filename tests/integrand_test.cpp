@@ -72,7 +72,7 @@ protected:
     // Nearer than this to the curve, a node's side could be decided by rounding.
     static constexpr double kMargin = 1e-9;
 
-    static void SetUpTestSuite() { values_ = unseeded_values(2 * kDraws); }
+    static void SetUpTestSuite() { values_ = unseeded_values(2 * static_cast<std::size_t>(kDraws)); }
     static std::vector<int> values_;
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
+#include "case_name.hpp"
 #include "dialogue.hpp"
 
 namespace {
@@ -42,14 +43,22 @@ TEST(Interactive, EachPromptIsShownBeforeItsAnswerIsRead)
 
 // A first answer that is not a number ends the run at once with NaN. Were
 // "nan" or "inf" read as numbers, the run would wait for a second answer.
-class FailedFirstAnswer : public ::testing::TestWithParam<const char*> {};
+struct Answer {
+    const char* name;
+    const char* typed;
+};
+
+class FailedFirstAnswer : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(FailedFirstAnswer, EndsTheRunWithoutWaitingForMore)
 {
-    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({GetParam()})));
+    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({GetParam().typed})));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FailedFirstAnswer, ::testing::Values("abc\n", "nan\n", "inf\n", "-infinity\n"));
+INSTANTIATE_TEST_SUITE_P(Answers, FailedFirstAnswer,
+                         ::testing::Values(Answer{"word", "abc\n"}, Answer{"nan", "nan\n"}, Answer{"inf", "inf\n"},
+                                           Answer{"minus_infinity", "-infinity\n"}),
+                         CaseName());
 
 TEST(Interactive, APartialNumberAsTheLastAnswerEndsTheRunAtOnce)
 {
