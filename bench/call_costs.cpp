@@ -3,6 +3,7 @@
 // visit them (grid nodes picked at random), so that the branches inside the
 // maths library see what they see in calka.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -16,8 +17,7 @@ const std::vector<double>& drawn_abscissae()
 {
     static const std::vector<double> xs = [] {
         std::vector<double> nodes(1 << 16);
-        for (double& x : nodes)
-            x = (std::rand() % 101) * 0.02;
+        std::generate(nodes.begin(), nodes.end(), [] { return (std::rand() % 101) * 0.02; });
         return nodes;
     }();
     return xs;
@@ -34,6 +34,8 @@ void over_drawn_abscissae(benchmark::State& state, Call call)
     }
 }
 
+// Iterating over the state changes it, which cppcheck does not see.
+// cppcheck-suppress constParameterCallback
 void rand_call(benchmark::State& state)
 {
     // The loop variable is how Google Benchmark counts; it is not meant to be read.
