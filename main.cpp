@@ -79,8 +79,9 @@ int main()
     // Every draw is made and counted, however many are asked for; the first
     // TABs points are kept at their index and later ones only in xs, ys, so
     // memory does not grow with the count. The index is 64-bit because counts
-    // past 2^31 draws take only minutes. After a failed read an answer is NaN,
-    // and so is the estimate whatever is drawn: then nothing is drawn.
+    // past 2^31 draws take only minutes. After a failed read (a prompt that
+    // could not be written fails its read too) an answer is NaN, and so is the
+    // estimate whatever is drawn, or it is never seen: then nothing is drawn.
     if (!std::cin.fail()) {
         double x[TABs] = {};
         double y[TABs] = {};
