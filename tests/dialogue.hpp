@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,14 @@ inline const std::string kPrompts = [] {
 inline bool is_nan_text(const std::string& text)
 {
     return text == "nan" || text == "-nan";
+}
+
+// A result as calka writes it: the stream's default form of a double.
+inline std::string as_written(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 // The run ended by itself with status 0 and nothing on standard error, and

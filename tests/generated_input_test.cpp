@@ -183,9 +183,7 @@ bool in_default_format(const std::string& text)
     double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size())
         return false;
-    std::ostringstream again;
-    again << value;
-    return again.str() == text;
+    return as_written(value) == text;
 }
 
 std::string without_nan_sign(std::string out)

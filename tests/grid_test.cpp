@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,10 +93,9 @@ TEST_P(GridOnUnitInterval, OnlyDrawsOnTheCurveAtZeroMiss)
             continue;
         auto draws = static_cast<std::int64_t>(std::ceil(count.value));
         double k = static_cast<double>(draws - misses(draws, interval.zero_node));
-        std::ostringstream expected;
-        expected << k / count.value * interval.width;  // the bound is 1
-
-        EXPECT_TRUE(delivered(run_calka(std::string(interval.ends) + " " + count.typed + " 1\n"), expected.str()));
+        // The bound is 1.
+        EXPECT_TRUE(delivered(run_calka(std::string(interval.ends) + " " + count.typed + " 1\n"),
+                              as_written(k / count.value * interval.width)));
     }
 }
 

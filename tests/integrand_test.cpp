@@ -44,13 +44,6 @@ double number(const char* text)
     return std::strtod(text, nullptr);
 }
 
-std::string as_output(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 struct Rectangle {
     const char* name;
     const char* start;
@@ -99,7 +92,7 @@ TEST_P(CurveCrossingTheRectangle, EstimateCountsTheDrawnNodesBelowTheCurve)
     ASSERT_LT(k, kDraws);
 
     std::string input = std::string(r.start) + "\n" + r.end + "\n" + std::to_string(kDraws) + "\n" + r.bound + "\n";
-    EXPECT_TRUE(delivered(run_calka(input), as_output(k / kDraws * (kp - pp) * max)));
+    EXPECT_TRUE(delivered(run_calka(input), as_written(k / kDraws * (kp - pp) * max)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, CurveCrossingTheRectangle,
