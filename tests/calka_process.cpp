@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -38,7 +41,7 @@ void drain(short revents, Fd& fd, std::string& sink)
 {
     if (revents == 0)
         return;
-    char buf[4096];
+    char buf[65536];
     ssize_t got = ::read(fd.get(), buf, sizeof buf);
     if (got > 0)
         sink.append(buf, static_cast<std::size_t>(got));
@@ -64,7 +67,60 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+std::string from_environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 }  // namespace
+
+const std::string& calka_under_test()
+{
+    static const std::string program = [] {
+        std::string chosen = from_environment("CALKA");
+        if (chosen.empty())
+            chosen = from_environment("CALKA_BUILT");
+        if (chosen.empty()) {
+            std::fputs("no calka to test: set CALKA to its path, or run the tests through CTest\n", stderr);
+            std::exit(2);
+        }
+        return chosen;
+    }();
+    return program;
+}
+
+const std::vector<std::string>& launcher()
+{
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> split;
+        std::istringstream text(from_environment("CALKA_LAUNCHER"));
+        for (std::string word; text >> word;)
+            split.push_back(word);
+        return split;
+    }();
+    return words;
+}
+
+std::string beside_calka(const std::string& name)
+{
+    const std::string& program = calka_under_test();
+    std::size_t slash = program.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : program.substr(0, slash + 1);
+    const std::string exe = ".exe";
+    bool has_exe = program.size() > exe.size() && program.compare(program.size() - exe.size(), exe.size(), exe) == 0;
+    return dir + name + (has_exe ? exe : "");
+}
+
+bool calka_is_windows()
+{
+    static const bool windows = [] {
+        std::ifstream file(calka_under_test(), std::ios::binary);
+        char magic[2] = {};
+        return file.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
+    }();
+    return windows;
+}
 
 void Fd::reset(int fd)
 {
@@ -130,11 +186,18 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     }
     // posix_spawn rather than fork: forking a test process that runs under a
     // sanitizer copies its huge shadow mappings, thousands of times over.
-    char* const argv[] = {const_cast<char*>(launch.program), nullptr};
-    int spawned = ::posix_spawn(&pid_, launch.program, &setup.actions, &setup.attr, argv, environ);
+    std::vector<std::string> words = launcher();
+    words.push_back(launch.program);
+    words.insert(words.end(), launch.args.begin(), launch.args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // The PATH search applies to a launcher named without a directory.
+    int spawned = ::posix_spawnp(&pid_, argv[0], &setup.actions, &setup.attr, argv.data(), environ);
     if (spawned != 0) {
         pid_ = -1;
-        fail(launch.program, spawned);
+        fail(argv[0], spawned);
     }
     in_ = std::move(in.write);
     out_fd_ = std::move(out_pipe.read);
@@ -164,6 +227,11 @@ void CalkaProcess::send(const std::string& text)
 void CalkaProcess::close_input()
 {
     in_.reset();
+}
+
+void CalkaProcess::close_output()
+{
+    out_fd_.reset();
 }
 
 template <class Done>

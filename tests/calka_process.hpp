@@ -1,10 +1,22 @@
 // Runs a built calka as a child process with its standard streams on pipes,
 // so that tests meet the program exactly as a user or a script does: with
 // SIGPIPE at its default action, as a shell starts it, unless a test asks.
+//
+// The program under test is chosen when the tests run, not when they are
+// built, so that one build of the tests can check any build of calka:
+//   CALKA           the calka to test; by default CALKA_BUILT, which CTest
+//                   sets to the one built beside the tests
+//   CALKA_LAUNCHER  a command that starts it, such as `wine` for a Windows
+//                   build; words separated by blanks; none by default
+//   CALKA_OTHER     another build, which must answer every generated input
+//                   alike (see generated_input_test.cpp); none by default
+// The helper that prints the generator's sequence (unseeded_rand, built by the
+// same toolchain) is taken from calka's directory.
 #pragma once
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -62,8 +74,24 @@ enum class Output {
     reader_gone,  // a pipe whose read end is closed before the program starts
 };
 
+// The calka under test, from the environment; ends the test run with a
+// message if none is named.
+const std::string& calka_under_test();
+
+// The launcher's words, from the environment; empty when there is none.
+const std::vector<std::string>& launcher();
+
+// A program of the same build as calka, in its directory: `name`, with the
+// same file name extension (".exe" for a Windows build).
+std::string beside_calka(const std::string& name);
+
+// Whether the calka under test is a Windows program (a PE file), which runs
+// without POSIX signals and ends its text lines with CR LF.
+bool calka_is_windows();
+
 struct Launch {
-    const char* program = CALKA_PATH;  // the build under test
+    std::string program = calka_under_test();  // started through the launcher
+    std::vector<std::string> args;
     Output output = Output::pipe;
     bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored, as some supervisors do
 };
@@ -80,6 +108,8 @@ public:
     // sent after the program has stopped reading is dropped.
     void send(const std::string& text);
     void close_input();
+    // Stops reading the program's standard output, as a reader that has gone.
+    void close_output();
     // Waits until the standard output so far ends with `suffix`.
     bool wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout);
     // Waits, until the deadline, for the output streams to end and the program

@@ -4,7 +4,6 @@
 // curve stays below -0.4, so no draw is ever a hit.
 
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,9 +62,10 @@ TEST_P(BrokenDialogue, WritesAllPromptsThenNaN)
     EXPECT_TRUE(delivered_nan(run_calka(GetParam().input)));
 }
 
+// Tokens that are not numbers are tried in every place in grammar_test.cpp.
 INSTANTIATE_TEST_SUITE_P(Answers, BrokenDialogue,
                          ::testing::Values(Answers{"empty_input", "", ""}, Answers{"only_blanks", " \n\r\n\t", ""},
-                                           Answers{"a_word_first", "abc\n", ""},
+                                           Answers{"input_ends_after_one", "0", ""},
                                            Answers{"input_ends_after_two", "0 1\n", ""},
                                            Answers{"input_ends_after_three", "0 1 10\n", ""},
                                            // A failed read must not leave the stream's 0 behind: a bound of 0
@@ -73,12 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, BrokenDialogue,
                                            Answers{"a_word_for_the_bound", "0 1 10 abc\n", ""},
                                            // Nor its +-max on overflow: as a count that would never end.
                                            Answers{"count_out_of_range", "0 1 1e400 1\n", ""},
-                                           Answers{"bound_out_of_range", "0 1 10 1e400\n", ""},
-                                           Answers{"start_out_of_range", "-1e400 1 10 1\n", ""},
-                                           // Read as infinity, the count would never end and the bound would give inf.
-                                           Answers{"inf_is_not_a_count", "0 1 inf 1\n", ""},
-                                           Answers{"infinity_is_not_a_count", "0 1 infinity 1\n", ""},
-                                           Answers{"inf_is_not_a_bound", "0 1 10 inf\n", ""},
                                            Answers{"zero_count_divides_zero_by_zero", "0 1 0 1\n", ""},
                                            // Once the dialogue has failed the estimate is NaN whatever is drawn, so
                                            // nothing is: these counts would take hours.
@@ -86,32 +80,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, BrokenDialogue,
                                            Answers{"a_decimal_comma_after_a_huge_count", "0 2 1e12 1,3\n", ""},
                                            Answers{"input_ends_after_a_huge_count", "0 2 1e12", ""}),
                          CaseName());
-
-// A token that is only partly a number is not read as its number part: the
-// extraction would stop inside it and take the rest as the next answer, or drop
-// it after the last one. Each token in each of the four places.
-std::vector<Answers> partial_numbers()
-{
-    const std::vector<Answers> tokens = {
-        {"decimal_comma", "1,3", ""},         {"trailing_letters", "12abc", ""},
-        {"hex_float", "0x1p3", ""},           {"two_points", "2.5.5", ""},
-        {"hex_integer", "0x10", ""},          {"second_exponent", "1e5e3", ""},
-        {"trailing_sign", "5-", ""},          {"trailing_nul", std::string("1\0", 2), ""},
-        {"non_ascii_after", "1\xc4\x85", ""},
-    };
-    const char* const good[] = {"0", "2", "2500", "1.3"};
-    std::vector<Answers> rows;
-    for (const Answers& token : tokens) {
-        for (int place = 0; place < 4; ++place) {
-            std::string input;
-            for (int answer = 0; answer < 4; ++answer)
-                input += (answer == place ? token.input : good[answer]) + std::string(answer == 3 ? "\n" : " ");
-            rows.push_back({token.name + "_as_answer_" + std::to_string(place + 1), input, ""});
-        }
-    }
-    return rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(PartialNumbers, BrokenDialogue, ::testing::ValuesIn(partial_numbers()), CaseName());
 
 }  // namespace

@@ -2,16 +2,22 @@
 // numbers of every form and magnitude, words, stray and non-ASCII bytes, odd
 // white space, and input that ends after any prompt. Whatever is typed, calka
 // must end by itself, exit 0, keep standard error empty and write the four
-// prompts followed by one number in the stream's default form. When the tests
-// are configured with a second build (made by the other compiler), both builds
-// must write the same bytes, up to the sign of a NaN.
+// prompts followed by one number in the stream's default form: NaN exactly
+// where a model of the answer rule, written here apart from the program, says
+// that the dialogue fails, and otherwise an estimate that the answers allow.
+// When CALKA_OTHER names a second build (made by another compiler, or on
+// another standard library), both builds must write the same bytes, up to the
+// sign of a NaN.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include <regex.h>
 
 #include <gtest/gtest.h>
 
@@ -155,35 +161,147 @@ private:
         return text + pick({"", "\n", "\n", "\r\n", " "});
     }
 
-    // The count as the formatted extraction reads it from the same text.
-    // calka draws no more than that: it reads the same way, but also fails
-    // where a token is not wholly a number, and then draws nothing.
-    static bool count_is_small(const std::string& text)
-    {
-        std::istringstream in(text);
-        double value = 0;
-        for (int a = 0; a < 3; ++a)
-            if (!(in >> value))
-                return true;
-        return value <= kMostDraws;
-    }
+    // A count that the rule reads as a number must be small; one that it does
+    // not read draws nothing.
+    static bool count_is_small(const std::string& text);
 
     std::mt19937_64 rng_;
 };
 
+// The runs of characters other than the C locale's white space.
+std::vector<std::string> tokens(const std::string& text)
+{
+    const char* const white = " \t\n\v\f\r";
+    std::vector<std::string> found;
+    for (std::size_t start = text.find_first_not_of(white); start != std::string::npos;) {
+        std::size_t end = std::min(text.find_first_of(white, start), text.size());
+        found.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(white, end);
+    }
+    return found;
+}
+
+// The answer rule, from its description rather than from the program: an
+// answer is the next token, and it is a number when the whole of it has the
+// form below and its value, the nearest double, is finite. An answer that is
+// not a number, or is missing, fails the dialogue.
+class AnswerRule {
+public:
+    AnswerRule()
+    {
+        const char* form = "^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][+-]?[0-9]+)?$";
+        if (::regcomp(&form_, form, REG_EXTENDED | REG_NOSUB) != 0)
+            std::abort();
+    }
+    ~AnswerRule() { ::regfree(&form_); }
+    AnswerRule(const AnswerRule&) = delete;
+    AnswerRule& operator=(const AnswerRule&) = delete;
+
+    bool number(const std::string& token, double& value) const
+    {
+        // regexec sees a C string, which would end at a NUL byte.
+        if (token.find('\0') != std::string::npos || ::regexec(&form_, token.c_str(), 0, nullptr, 0) != 0)
+            return false;
+        value = std::strtod(token.c_str(), nullptr);
+        return std::isfinite(value);
+    }
+
+    // The four answers of `text`; false if the dialogue fails.
+    bool read(const std::string& text, double (&answers)[4]) const
+    {
+        std::vector<std::string> given = tokens(text);
+        if (given.size() < 4)
+            return false;
+        for (std::size_t a = 0; a < 4; ++a)
+            if (!number(given[a], answers[a]))
+                return false;
+        return true;
+    }
+
+private:
+    regex_t form_{};
+};
+
+const AnswerRule& rule()
+{
+    static const AnswerRule the_rule;
+    return the_rule;
+}
+
+bool AnswerTexts::count_is_small(const std::string& text)
+{
+    std::vector<std::string> given = tokens(text);
+    double count = 0;
+    return given.size() < 3 || !rule().number(given[2], count) || count <= kMostDraws;
+}
+
+// What the rule allows calka to write for one text.
+struct Expected {
+    bool nan_allowed = true;
+    bool number_allowed = false;
+    double lowest = 0;  // of the estimates that some count of hits gives
+    double highest = 0;
+};
+
+Expected expected_for(const std::string& text)
+{
+    Expected e;
+    double a[4] = {};
+    if (!rule().read(text, a))
+        return e;
+    // Every draw is a hit or a miss, so the hits are some whole number from 0
+    // to the number of draws, and the estimate is that over the count, times
+    // the rectangle.
+    const double N = a[2];
+    const double draws = N > 0 ? std::ceil(N) : 0;
+    e.nan_allowed = false;
+    e.lowest = HUGE_VAL;
+    e.highest = -HUGE_VAL;
+    for (double k = 0; k <= draws; ++k) {
+        double estimate = k / N * (a[1] - a[0]) * a[3];
+        if (std::isnan(estimate)) {
+            e.nan_allowed = true;
+            continue;
+        }
+        e.number_allowed = true;
+        e.lowest = std::min(e.lowest, estimate);
+        e.highest = std::max(e.highest, estimate);
+    }
+    return e;
+}
+
 // True when `text` is one double as the stream writes it by default: then
 // reading it back and writing it again gives the same characters.
-bool in_default_format(const std::string& text)
+bool in_default_format(const std::string& text, double& value)
 {
-    if (is_nan_text(text))
-        return true;
     if (text.empty())
         return false;
     char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
+    value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size())
         return false;
     return as_written(value) == text;
+}
+
+// The result agrees with what the rule allows; a number must lie among the
+// estimates that some count of hits gives, to the six digits written.
+::testing::AssertionResult allowed(const std::string& result, const Expected& e)
+{
+    if (is_nan_text(result)) {
+        if (e.nan_allowed)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "NaN, where every answer is a number and no count of hits gives NaN";
+    }
+    double value = 0;
+    if (!in_default_format(result, value))
+        return ::testing::AssertionFailure() << "not one number in the default form";
+    if (!e.number_allowed)
+        return ::testing::AssertionFailure() << "a number, where the dialogue fails or the estimate is NaN";
+    double slack = 5e-6 * std::max(std::fabs(e.lowest), std::fabs(e.highest));
+    if (std::isfinite(slack) && (value < e.lowest - slack || value > e.highest + slack))
+        return ::testing::AssertionFailure()
+               << "outside the estimates " << e.lowest << " to " << e.highest << " that the answers allow";
+    return ::testing::AssertionSuccess();
 }
 
 std::string without_nan_sign(std::string out)
@@ -193,16 +311,13 @@ std::string without_nan_sign(std::string out)
     return out;
 }
 
-#ifdef CALKA_OTHER_BUILD
-const char* const kOtherBuild = CALKA_OTHER_BUILD;
-#else
-const char* const kOtherBuild = nullptr;
-#endif
-
 class GeneratedInput : public ::testing::TestWithParam<int> {};
 
-TEST_P(GeneratedInput, EveryAnswerTextEndsInOneNumber)
+TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
 {
+    const char* other_build = std::getenv("CALKA_OTHER");
+    if (other_build != nullptr && *other_build == '\0')
+        other_build = nullptr;
     AnswerTexts texts(20261222);
     int numbers = 0;
     int nans = 0;
@@ -216,14 +331,14 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInOneNumber)
         ASSERT_EQ(run.err, "");
         ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
         std::string result = run.out.substr(kPrompts.size());
-        ASSERT_TRUE(in_default_format(result)) << "result: " << ::testing::PrintToString(result);
+        ASSERT_TRUE(allowed(result, expected_for(input))) << "result: " << ::testing::PrintToString(result);
         ++(is_nan_text(result) ? nans : numbers);
-        if (kOtherBuild != nullptr) {
-            Launch other_build;
-            other_build.program = kOtherBuild;
-            Outcome other = run_calka(input, other_build);
-            ASSERT_TRUE(other.exited_with(0)) << describe_ending(other);
-            ASSERT_EQ(without_nan_sign(other.out), without_nan_sign(run.out)) << "other build: " << kOtherBuild;
+        if (other_build != nullptr) {
+            Launch other;
+            other.program = other_build;
+            Outcome again = run_calka(input, other);
+            ASSERT_TRUE(again.exited_with(0)) << describe_ending(again);
+            ASSERT_EQ(without_nan_sign(again.out), without_nan_sign(run.out)) << "other build: " << other_build;
         }
     }
     // The texts must reach both outcomes often, or they prove little.

@@ -42,7 +42,9 @@ TEST(Interactive, EachPromptIsShownBeforeItsAnswerIsRead)
 }
 
 // A first answer that is not a number ends the run at once with NaN. Were
-// "nan" or "inf" read as numbers, the run would wait for a second answer.
+// "nan" or "inf" read as numbers, the run would wait for a second answer. The
+// answers typed without Enter end the run too: the first character that no
+// number can go on with decides, and nothing after it is waited for.
 struct Answer {
     const char* name;
     const char* typed;
@@ -55,14 +57,19 @@ TEST_P(FailedFirstAnswer, EndsTheRunWithoutWaitingForMore)
     EXPECT_TRUE(delivered_nan(answer_at_each_prompt({GetParam().typed})));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FailedFirstAnswer,
-                         ::testing::Values(Answer{"word", "abc\n"}, Answer{"nan", "nan\n"}, Answer{"inf", "inf\n"},
-                                           Answer{"minus_infinity", "-infinity\n"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailedFirstAnswer,
+    ::testing::Values(Answer{"word", "abc\n"}, Answer{"nan", "nan\n"}, Answer{"inf", "inf\n"},
+                      Answer{"minus_infinity", "-infinity\n"}, Answer{"word_without_enter", "abc"},
+                      Answer{"inf_without_enter", "inf"}, Answer{"trailing_letter_without_enter", "1x"},
+                      Answer{"hex_prefix_without_enter", "0x"}, Answer{"second_point_without_enter", "1.5."},
+                      Answer{"second_exponent_without_enter", "1e5e"}, Answer{"two_signs_without_enter", "+-"},
+                      Answer{"point_then_exponent_without_enter", ".e"}),
+    CaseName());
 
 TEST(Interactive, APartialNumberAsTheLastAnswerEndsTheRunAtOnce)
 {
-    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({"0\n", "1\n", "10\n", "0,5\n"})));
+    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({"0\n", "1\n", "10\n", "0,5"})));
 }
 
 }  // namespace

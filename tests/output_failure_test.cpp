@@ -2,8 +2,10 @@
 // run says on standard error what failed and exits 1, without drawing for a
 // result nobody will see and without waiting for answers to unseen prompts.
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include <unistd.h>
@@ -12,22 +14,24 @@
 
 #include "calka_process.hpp"
 #include "case_name.hpp"
+#include "dialogue.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Exit status 1 and one line on standard error, naming the program and the
-// stream; the reason after it is the C library's text.
-::testing::AssertionResult reported_write_failure(const Outcome& run)
+// Exit status 1 and one line on standard error, as other tools report a
+// failed write: the program, what failed, and the C library's text for the
+// errno of that write. A Windows program ends its text lines with CR LF.
+::testing::AssertionResult reported_write_failure(const Outcome& run, int error)
 {
-    const std::string start = "calka: cannot write to standard output: ";
-    bool one_line = run.err.size() > start.size() + 1 && run.err.compare(0, start.size(), start) == 0 &&
-                    run.err.find('\n') == run.err.size() - 1;
-    if (run.exited_with(1) && one_line)
+    const std::string message = std::string("calka: cannot write to standard output: ") + std::strerror(error) +
+                                (calka_is_windows() ? "\r\n" : "\n");
+    if (run.exited_with(1) && run.err == message)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << describe_ending(run)
-                                         << "; standard error: " << ::testing::PrintToString(run.err);
+    return ::testing::AssertionFailure() << describe_ending(run) << "; standard error "
+                                         << ::testing::PrintToString(run.err) << ", not "
+                                         << ::testing::PrintToString(message);
 }
 
 struct Failure {
@@ -35,6 +39,7 @@ struct Failure {
     Output output;
     bool ignore_sigpipe;
     const char* input;
+    int error;  // what the failed write gives
 };
 
 void PrintTo(const Failure& f, std::ostream* os)
@@ -52,29 +57,58 @@ TEST_P(LostOutput, ExitsOneWithAMessage)
     Launch launch;
     launch.output = failure.output;
     launch.ignore_sigpipe = failure.ignore_sigpipe;
-    EXPECT_TRUE(reported_write_failure(run_calka(failure.input, launch)));
+    EXPECT_TRUE(reported_write_failure(run_calka(failure.input, launch), failure.error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, LostOutput,
-    ::testing::Values(Failure{"closed", Output::closed, false, "0 2 2500 1.3\n"},
-                      Failure{"full_device", Output::full_device, false, "0 2 2500 1.3\n"},
+    ::testing::Values(Failure{"closed", Output::closed, false, "0 2 2500 1.3\n", EBADF},
+                      Failure{"full_device", Output::full_device, false, "0 2 2500 1.3\n", ENOSPC},
                       // As many scripts and supervisors start their children.
-                      Failure{"reader_gone_with_sigpipe_ignored", Output::reader_gone, true, "0 2 2500 1.3\n"},
+                      Failure{"reader_gone_with_sigpipe_ignored", Output::reader_gone, true, "0 2 2500 1.3\n", EPIPE},
                       // A NaN result is lost just the same.
-                      Failure{"closed_with_a_nan_result", Output::closed, false, "abc\n"},
+                      Failure{"closed_with_a_nan_result", Output::closed, false, "abc\n", EBADF},
                       // No draws for a result that cannot be written: this count would take hours.
-                      Failure{"closed_with_a_huge_count", Output::closed, false, "0 2 1e12 1.3\n"},
-                      Failure{"full_device_with_a_huge_count", Output::full_device, false, "0 2 1e12 1.3\n"}),
+                      Failure{"closed_with_a_huge_count", Output::closed, false, "0 2 1e12 1.3\n", EBADF},
+                      Failure{"full_device_with_a_huge_count", Output::full_device, false, "0 2 1e12 1.3\n", ENOSPC}),
     CaseName());
 
 TEST(LostOutput, WithSigpipeAtItsDefaultTheProgramDiesOfIt)
 {
+    if (calka_is_windows())
+        GTEST_SKIP() << "SIGPIPE is POSIX-only, and the calka under test is a Windows program; "
+                        "OnWindowsAPipeWithoutAReaderIsAFailedWrite checks what it does instead";
     Launch launch;
     launch.output = Output::reader_gone;
     Outcome run = run_calka("0 2 2500 1.3\n", launch);
     EXPECT_EQ(run.ending, Outcome::Ending::signalled) << describe_ending(run);
     EXPECT_EQ(run.code, SIGPIPE) << describe_ending(run);
+}
+
+// Windows has no SIGPIPE: there the write to a pipe whose reader has gone
+// fails like any other, whatever the signal's disposition.
+TEST(LostOutput, OnWindowsAPipeWithoutAReaderIsAFailedWrite)
+{
+    if (!calka_is_windows())
+        GTEST_SKIP() << "a Windows-only behaviour: a POSIX calka dies of SIGPIPE here, as "
+                        "WithSigpipeAtItsDefaultTheProgramDiesOfIt checks";
+    Launch launch;
+    launch.output = Output::reader_gone;
+    EXPECT_TRUE(reported_write_failure(run_calka("0 2 2500 1.3\n", launch), EPIPE));
+}
+
+// The dialogue went well and only the result's own write fails: the reader
+// leaves once it has seen the fourth prompt.
+TEST(LostOutput, AResultWrittenToAReaderThatHasGoneIsAFailure)
+{
+    Launch launch;
+    launch.ignore_sigpipe = true;
+    CalkaProcess calka(launch);
+    calka.send("0\n2\n2500\n");
+    ASSERT_TRUE(calka.wait_for_output_ending(kPrompts, 10s)) << "output so far: " << calka.out();
+    calka.close_output();
+    calka.send("1.3\n");
+    EXPECT_TRUE(reported_write_failure(calka.finish(10s), EPIPE));
 }
 
 // The first prompt cannot be shown, so nobody will answer it: the run ends
@@ -84,7 +118,7 @@ TEST(LostOutput, AnUnwrittenPromptIsNotWaitedOn)
     Launch launch;
     launch.output = Output::closed;
     CalkaProcess calka(launch);
-    EXPECT_TRUE(reported_write_failure(calka.finish(10s)));
+    EXPECT_TRUE(reported_write_failure(calka.finish(10s), EBADF));
 }
 
 }  // namespace
