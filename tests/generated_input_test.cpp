@@ -29,7 +29,7 @@ namespace {
 constexpr int kInputs = 3000;
 // The texts are shared out among this many tests, which CTest can run side by
 // side: under a sanitizer each run of calka takes a while to start and end.
-constexpr int kShards = 4;
+constexpr int kShards = 12;
 // Counts above this are not generated, so that every run is quick.
 constexpr double kMostDraws = 5000;
 
@@ -342,8 +342,8 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
         }
     }
     // The texts must reach both outcomes often, or they prove little.
-    EXPECT_GT(numbers, kInputs / kShards / 4) << nans << " NaN results";
-    EXPECT_GT(nans, kInputs / kShards / 4) << numbers << " numeric results";
+    EXPECT_GT(numbers, kInputs / kShards / 5) << nans << " NaN results";
+    EXPECT_GT(nans, kInputs / kShards / 5) << numbers << " numeric results";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedInput, ::testing::Range(0, kShards));

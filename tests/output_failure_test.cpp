@@ -22,16 +22,25 @@ using namespace std::chrono_literals;
 
 // Exit status 1 and one line on standard error, as other tools report a
 // failed write: the program, what failed, and the C library's text for the
-// errno of that write. A Windows program ends its text lines with CR LF.
+// errno of that write. A Windows program ends its text lines with CR LF, and
+// its C runtime has its own errno for a pipe without a reader (Wine's gives
+// EINVAL): there any reason will do for that one.
 ::testing::AssertionResult reported_write_failure(const Outcome& run, int error)
 {
-    const std::string message = std::string("calka: cannot write to standard output: ") + std::strerror(error) +
-                                (calka_is_windows() ? "\r\n" : "\n");
-    if (run.exited_with(1) && run.err == message)
+    const std::string start = "calka: cannot write to standard output: ";
+    const std::string end = calka_is_windows() ? "\r\n" : "\n";
+    bool any_reason = calka_is_windows() && error == EPIPE;
+    bool as_expected = any_reason ? run.err.size() > start.size() + end.size() && run.err.rfind(start, 0) == 0 &&
+                                        run.err.find('\n') == run.err.size() - 1 &&
+                                        run.err.compare(run.err.size() - end.size(), end.size(), end) == 0
+                                  : run.err == start + std::strerror(error) + end;
+    if (run.exited_with(1) && as_expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << describe_ending(run) << "; standard error "
-                                         << ::testing::PrintToString(run.err) << ", not "
-                                         << ::testing::PrintToString(message);
+                                         << ::testing::PrintToString(run.err) << ", where "
+                                         << ::testing::PrintToString(
+                                                start + (any_reason ? "<reason>" : std::strerror(error)) + end)
+                                         << " was expected";
 }
 
 struct Failure {

@@ -3,18 +3,22 @@
 // its points from. The tests replay the platform under test from here, not
 // from their own rand(), which may be another C library's.
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <string>
 
 int main(int argc, char** argv)
 {
     char* end = nullptr;
     unsigned long long count = argc == 2 ? std::strtoull(argv[1], &end, 10) : 0;
     if (argc != 2 || *end != '\0') {
-        std::cerr << "usage: unseeded_rand COUNT\n";
+        std::fputs("usage: unseeded_rand COUNT\n", stderr);
         return 2;
     }
+    // One write for the lot: under Wine each write to a pipe is slow.
+    std::string values;
     for (unsigned long long n = 0; n < count; ++n)
-        std::cout << std::rand() << '\n';
-    return std::cout.flush() ? 0 : 1;
+        values += std::to_string(std::rand()) + '\n';
+    bool written = std::fwrite(values.data(), 1, values.size(), stdout) == values.size();
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,0 +1,20 @@
+# Cross-builds calka.exe for 64-bit Windows with Debian's MinGW-w64 compiler
+# (package g++-mingw-w64-x86-64-posix), linked statically so that it runs
+# without the compiler's DLLs. Used by the `mingw` preset.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Lets CMake run what it builds here (try_run, and any test it is given).
+find_program(CALKA_WINE NAMES wine wine64 PATHS /usr/lib/wine)
+if(CALKA_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CALKA_WINE})
+endif()
