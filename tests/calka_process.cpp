@@ -186,7 +186,7 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     }
     // posix_spawn rather than fork: forking a test process that runs under a
     // sanitizer copies its huge shadow mappings, thousands of times over.
-    std::vector<std::string> words = launcher();
+    std::vector<std::string> words = launch.through_launcher ? launcher() : std::vector<std::string>{};
     words.push_back(launch.program);
     words.insert(words.end(), launch.args.begin(), launch.args.end());
     std::vector<char*> argv;

@@ -90,8 +90,9 @@ std::string beside_calka(const std::string& name);
 bool calka_is_windows();
 
 struct Launch {
-    std::string program = calka_under_test();  // started through the launcher
+    std::string program = calka_under_test();
     std::vector<std::string> args;
+    bool through_launcher = true;  // false for a program of this machine, such as sh
     Output output = Output::pipe;
     bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored, as some supervisors do
 };

@@ -1,0 +1,270 @@
+// The sample sessions of README.md and of the manual page, run against calka:
+// the documents must show what the program writes, to the last digit. Their
+// digits come from one platform's generator, which each sample names in a
+// marker before it (an HTML comment in the README, a roff comment in the
+// manual page); a sample is run where the calka under test draws from that
+// generator, which the helper beside it tells by its first values.
+//
+// A sample is a terminal session or a short shell script. In a session, the
+// line after the command holds the four prompts, each with the answer typed
+// after it, then the result; a `$` right after the result is the shell's next
+// prompt, on the same line because calka writes no line break. In a script,
+// lines starting with `$ ` are commands, run by sh one after the other with
+// calka on the PATH, and the other lines are what they write, a `$` at the
+// end again meaning that no line break follows.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "calka_process.hpp"
+#include "dialogue.hpp"
+#include "unseeded_rand.hpp"
+
+namespace {
+
+// The generators that the documents' samples were made with, by the first
+// values of their never-seeded sequence.
+const std::map<std::string, std::vector<int>> kGenerators = {
+    {"glibc", {1804289383, 846930886, 1681692777}},
+    {"windows", {41, 18467, 6334}},
+};
+
+struct Sample {
+    std::string where;      // file and line, for messages
+    std::string generator;  // as its marker names it
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> lines_of(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool starts_with(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// The samples of README.md: the indented block after each marker line.
+std::vector<Sample> readme_samples(const std::string& path)
+{
+    const std::string marker = "<!-- sample: ";
+    std::vector<std::string> lines = lines_of(path);
+    std::vector<Sample> samples;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!starts_with(lines[n], marker))
+            continue;
+        Sample sample{path + ":" + std::to_string(n + 1), lines[n].substr(marker.size()), {}};
+        sample.generator = sample.generator.substr(0, sample.generator.find(' '));
+        std::size_t at = n + 1;
+        while (at < lines.size() && lines[at].empty())
+            ++at;
+        for (; at < lines.size() && starts_with(lines[at], "    "); ++at)
+            sample.lines.push_back(lines[at].substr(4));
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+// Undoes the roff escapes that the manual page's examples use, and refuses
+// any other, which this reading could get wrong.
+std::string unescaped(const std::string& roff, const std::string& where)
+{
+    const std::map<std::string, std::string> escapes = {
+        {"\\e", "\\"}, {"\\-", "-"}, {"\\(aq", "'"}, {"\\(dq", "\""}, {"\\&", ""}, {"\\(ha", "^"}, {"\\(ti", "~"}};
+    std::string text;
+    for (std::size_t at = 0; at < roff.size();) {
+        if (roff[at] != '\\') {
+            text += roff[at++];
+            continue;
+        }
+        bool known = false;
+        for (const auto& [escape, meaning] : escapes) {
+            if (roff.compare(at, escape.size(), escape) == 0) {
+                text += meaning;
+                at += escape.size();
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            throw std::runtime_error(where + ": an escape this test does not know: " + roff.substr(at, 4));
+    }
+    return text;
+}
+
+// The samples of the manual page: the .EX block after each marker line.
+std::vector<Sample> manual_samples(const std::string& path)
+{
+    const std::string marker = ".\\\" sample: ";
+    std::vector<std::string> lines = lines_of(path);
+    std::vector<Sample> samples;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!starts_with(lines[n], marker))
+            continue;
+        Sample sample{path + ":" + std::to_string(n + 1), lines[n].substr(marker.size()), {}};
+        std::size_t at = n + 1;
+        while (at < lines.size() && lines[at] != ".EX")
+            ++at;
+        for (++at; at < lines.size() && lines[at] != ".EE"; ++at)
+            sample.lines.push_back(unescaped(lines[at], path + ":" + std::to_string(at + 1)));
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+// Every block of the documents that shows a command run must carry a marker,
+// or it would go unchecked: counts the lines that look like one.
+std::size_t commands_in(const std::string& path)
+{
+    std::size_t count = 0;
+    for (const std::string& line : lines_of(path)) {
+        std::string text = starts_with(line, "    ") ? line.substr(4) : line;
+        if (starts_with(text, "$ ") || starts_with(text, "C:\\"))
+            ++count;
+    }
+    return count;
+}
+
+std::size_t commands_in(const std::vector<Sample>& samples)
+{
+    std::size_t count = 0;
+    for (const Sample& sample : samples)
+        for (const std::string& line : sample.lines)
+            if (starts_with(line, "$ ") || starts_with(line, "C:\\"))
+                ++count;
+    return count;
+}
+
+// A terminal session: the command alone, then the dialogue as the terminal
+// shows it, the answers echoed after their prompts.
+bool is_session(const Sample& sample)
+{
+    return sample.lines.size() >= 2 && starts_with(sample.lines[1], kEachPrompt[0]);
+}
+
+void check_session(const Sample& sample)
+{
+    ASSERT_GE(sample.lines.size(), 6U) << "a session shows a command, four prompts and the result";
+    std::string answers;
+    for (int step = 0; step < 4; ++step) {
+        const std::string& line = sample.lines[1 + static_cast<std::size_t>(step)];
+        ASSERT_TRUE(starts_with(line, kEachPrompt[step])) << "line " << step + 2 << ": " << line;
+        answers += line.substr(std::string(kEachPrompt[step]).size()) + "\n";
+    }
+    std::string result = sample.lines[5];
+    if (!result.empty() && result.back() == '$')
+        result.pop_back();
+    EXPECT_TRUE(delivered(run_calka(answers), result)) << "answers " << ::testing::PrintToString(answers);
+}
+
+// A script: its commands run by sh, with `calka` (and ./build/calka, as the
+// README spells it) starting the calka under test.
+void check_script(const Sample& sample, const std::string& bin)
+{
+    std::string script = "PATH='" + bin + "':$PATH\n";
+    std::string expected;
+    for (const std::string& line : sample.lines) {
+        if (starts_with(line, "$ ")) {
+            std::string command = line.substr(2);
+            for (std::size_t at; (at = command.find("./build/calka")) != std::string::npos;)
+                command.replace(at, 13, "calka");
+            script += command + "\n";
+        } else {
+            expected += line + "\n";
+        }
+    }
+    if (expected.size() >= 2 && expected.compare(expected.size() - 2, 2, "$\n") == 0)
+        expected.erase(expected.size() - 2);
+    Launch sh;
+    sh.through_launcher = false;
+    sh.program = "/bin/sh";
+    sh.args = {"-c", script};
+    Outcome run = run_calka("", sh);
+    EXPECT_TRUE(run.exited_with(0)) << describe_ending(run) << "; standard error: " << run.err;
+    EXPECT_EQ(run.out, expected) << "script:\n" << script;
+}
+
+// A directory with a `calka` that starts the calka under test, for scripts.
+class CalkaOnThePath {
+public:
+    CalkaOnThePath()
+    {
+        char pattern[] = "/tmp/calka-docs-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        dir_ = pattern;
+        std::string command;
+        for (const std::string& word : launcher())
+            command += "'" + word + "' ";
+        std::ofstream wrapper(dir_ + "/calka");
+        wrapper << "#!/bin/sh\nexec " << command << "'" << calka_under_test() << "' \"$@\"\n";
+        wrapper.close();
+        ::chmod((dir_ + "/calka").c_str(), 0755);
+    }
+    ~CalkaOnThePath()
+    {
+        std::remove((dir_ + "/calka").c_str());
+        ::rmdir(dir_.c_str());
+    }
+    CalkaOnThePath(const CalkaOnThePath&) = delete;
+    CalkaOnThePath& operator=(const CalkaOnThePath&) = delete;
+
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+TEST(Documents, EverySampleShowsWhatCalkaWrites)
+{
+    const std::string readme = std::string(CALKA_SOURCE_DIR) + "/README.md";
+    const std::string manual = std::string(CALKA_SOURCE_DIR) + "/doc/calka.1";
+    std::vector<Sample> samples = readme_samples(readme);
+    std::vector<Sample> from_manual = manual_samples(manual);
+    ASSERT_EQ(commands_in(samples), commands_in(readme)) << readme << " shows a command outside a marked sample";
+    ASSERT_EQ(commands_in(from_manual), commands_in(manual)) << manual << " shows a command outside a marked sample";
+    samples.insert(samples.end(), from_manual.begin(), from_manual.end());
+
+    std::vector<int> first = unseeded_values(3);
+    std::string platform;
+    for (const auto& [name, values] : kGenerators)
+        if (values == first)
+            platform = name;
+    int run = 0;
+    CalkaOnThePath path;
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.where);
+        ASSERT_EQ(kGenerators.count(sample.generator), 1U) << "unknown generator " << sample.generator;
+        ASSERT_FALSE(sample.lines.empty()) << "no sample after the marker";
+        if (sample.generator != platform)
+            continue;
+        ++run;
+        if (is_session(sample))
+            check_session(sample);
+        else
+            check_script(sample, path.dir());
+    }
+    if (run == 0)
+        GTEST_SKIP() << "the documents' samples were made with the generators of glibc and of the Windows C "
+                        "runtime, and the calka under test draws from another, whose first values are "
+                     << ::testing::PrintToString(first);
+}
+
+}  // namespace
