@@ -86,8 +86,8 @@ std::vector<Sample> readme_samples(const std::string& path)
 // any other, which this reading could get wrong.
 std::string unescaped(const std::string& roff, const std::string& where)
 {
-    const std::map<std::string, std::string> escapes = {
-        {"\\e", "\\"}, {"\\-", "-"}, {"\\(aq", "'"}, {"\\(dq", "\""}, {"\\&", ""}, {"\\(ha", "^"}, {"\\(ti", "~"}};
+    const std::map<std::string, std::string> escapes = {{"\\e", "\\"}, {"\\-", "-"},   {"\\(aq", "'"}, {"\\(dq", "\""},
+                                                        {"\\&", ""},   {"\\(ha", "^"}, {"\\(ti", "~"}};
     std::string text;
     for (std::size_t at = 0; at < roff.size();) {
         if (roff[at] != '\\') {
