@@ -1,5 +1,6 @@
 #include "calka_process.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -189,10 +190,8 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     std::vector<std::string> words = launch.through_launcher ? launcher() : std::vector<std::string>{};
     words.push_back(launch.program);
     words.insert(words.end(), launch.args.begin(), launch.args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), argv.begin(), [](std::string& word) { return word.data(); });
     // The PATH search applies to a launcher named without a directory.
     int spawned = ::posix_spawnp(&pid_, argv[0], &setup.actions, &setup.attr, argv.data(), environ);
     if (spawned != 0) {

@@ -13,6 +13,7 @@
 // calka on the PATH, and the other lines are what they write, a `$` at the
 // end again meaning that no line break follows.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -130,25 +131,26 @@ std::vector<Sample> manual_samples(const std::string& path)
 }
 
 // Every block of the documents that shows a command run must carry a marker,
-// or it would go unchecked: counts the lines that look like one.
+// or it would go unchecked: the lines that look like a command, in a file and
+// in its samples, must be as many.
+bool is_command(const std::string& line)
+{
+    return starts_with(line, "$ ") || starts_with(line, "C:\\");
+}
+
 std::size_t commands_in(const std::string& path)
 {
-    std::size_t count = 0;
-    for (const std::string& line : lines_of(path)) {
-        std::string text = starts_with(line, "    ") ? line.substr(4) : line;
-        if (starts_with(text, "$ ") || starts_with(text, "C:\\"))
-            ++count;
-    }
-    return count;
+    std::vector<std::string> lines = lines_of(path);
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return is_command(starts_with(line, "    ") ? line.substr(4) : line);
+    }));
 }
 
 std::size_t commands_in(const std::vector<Sample>& samples)
 {
     std::size_t count = 0;
     for (const Sample& sample : samples)
-        for (const std::string& line : sample.lines)
-            if (starts_with(line, "$ ") || starts_with(line, "C:\\"))
-                ++count;
+        count += static_cast<std::size_t>(std::count_if(sample.lines.begin(), sample.lines.end(), is_command));
     return count;
 }
 

@@ -231,8 +231,8 @@ const AnswerRule& rule()
 bool AnswerTexts::count_is_small(const std::string& text)
 {
     std::vector<std::string> given = tokens(text);
-    double count = 0;
-    return given.size() < 3 || !rule().number(given[2], count) || count <= kMostDraws;
+    double draws = 0;
+    return given.size() < 3 || !rule().number(given[2], draws) || draws <= kMostDraws;
 }
 
 // What the rule allows calka to write for one text.
@@ -253,12 +253,13 @@ Expected expected_for(const std::string& text)
     // to the number of draws, and the estimate is that over the count, times
     // the rectangle.
     const double N = a[2];
-    const double draws = N > 0 ? std::ceil(N) : 0;
+    // The texts hold no count above kMostDraws that reads as a number.
+    const auto draws = static_cast<std::int64_t>(N > 0 ? std::ceil(N) : 0);
     e.nan_allowed = false;
     e.lowest = HUGE_VAL;
     e.highest = -HUGE_VAL;
-    for (double k = 0; k <= draws; ++k) {
-        double estimate = k / N * (a[1] - a[0]) * a[3];
+    for (std::int64_t hits = 0; hits <= draws; ++hits) {
+        double estimate = static_cast<double>(hits) / N * (a[1] - a[0]) * a[3];
         if (std::isnan(estimate)) {
             e.nan_allowed = true;
             continue;

@@ -35,7 +35,10 @@ struct Text {
     char filler = '0';
     std::string tail;
 
-    Text(const char* text) : head(text) {}             // NOLINT(google-explicit-constructor): the table reads as text
+    // Not explicit, so that the table's rows read as plain text.
+    // cppcheck-suppress noExplicitConstructor
+    Text(const char* text) : head(text) {}  // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
     Text(std::string text) : head(std::move(text)) {}  // NOLINT(google-explicit-constructor)
     Text(std::string first, std::size_t count, char c, std::string last)
         : head(std::move(first)), repeat(count), filler(c), tail(std::move(last))
