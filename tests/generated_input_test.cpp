@@ -328,7 +328,8 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
             continue;
         SCOPED_TRACE("input #" + std::to_string(n) + ": " + ::testing::PrintToString(input));
         Outcome run = run_calka(input);
-        ASSERT_TRUE(run.exited_with(0)) << describe_ending(run);
+        ASSERT_TRUE(run.exited_with(0)) << describe_ending(run)
+                                        << "; standard error: " << ::testing::PrintToString(run.err);
         ASSERT_EQ(run.err, "");
         ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
         std::string result = run.out.substr(kPrompts.size());

@@ -157,7 +157,8 @@ TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
     input.precision(17);
     input << s.start << ' ' << s.end << ' ' << kDraws << ' ' << s.bound << '\n';
     Outcome run = run_calka(input.str());
-    ASSERT_TRUE(run.exited_with(0)) << describe_ending(run);
+    ASSERT_TRUE(run.exited_with(0)) << describe_ending(run)
+                                    << "; standard error: " << ::testing::PrintToString(run.err);
     ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
     const std::string result = run.out.substr(kPrompts.size());
     char* end = nullptr;
