@@ -62,25 +62,35 @@ bool starts_with(const std::string& text, const std::string& start)
     return text.compare(0, start.size(), start) == 0;
 }
 
-// The samples of README.md: the indented block after each marker line.
-std::vector<Sample> readme_samples(const std::string& path)
+// The samples of one document: after each line that starts with `marker`
+// and goes on with the generator's name, the lines that `block` takes from
+// those after it.
+template <class Block>
+std::vector<Sample> samples_in(const std::string& path, const std::string& marker, Block block)
 {
-    const std::string marker = "<!-- sample: ";
     std::vector<std::string> lines = lines_of(path);
     std::vector<Sample> samples;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (!starts_with(lines[n], marker))
             continue;
-        Sample sample{path + ":" + std::to_string(n + 1), lines[n].substr(marker.size()), {}};
-        sample.generator = sample.generator.substr(0, sample.generator.find(' '));
-        std::size_t at = n + 1;
-        while (at < lines.size() && lines[at].empty())
-            ++at;
-        for (; at < lines.size() && starts_with(lines[at], "    "); ++at)
-            sample.lines.push_back(lines[at].substr(4));
-        samples.push_back(sample);
+        std::string generator = lines[n].substr(marker.size());
+        samples.push_back(
+            {path + ":" + std::to_string(n + 1), generator.substr(0, generator.find(' ')), block(lines, n + 1)});
     }
     return samples;
+}
+
+// The samples of README.md: the indented block after each marker.
+std::vector<Sample> readme_samples(const std::string& path)
+{
+    return samples_in(path, "<!-- sample: ", [](const std::vector<std::string>& lines, std::size_t at) {
+        while (at < lines.size() && lines[at].empty())
+            ++at;
+        std::vector<std::string> block;
+        for (; at < lines.size() && starts_with(lines[at], "    "); ++at)
+            block.push_back(lines[at].substr(4));
+        return block;
+    });
 }
 
 // Undoes the roff escapes that the manual page's examples use, and refuses
@@ -110,24 +120,17 @@ std::string unescaped(const std::string& roff, const std::string& where)
     return text;
 }
 
-// The samples of the manual page: the .EX block after each marker line.
+// The samples of the manual page: the .EX block after each marker.
 std::vector<Sample> manual_samples(const std::string& path)
 {
-    const std::string marker = ".\\\" sample: ";
-    std::vector<std::string> lines = lines_of(path);
-    std::vector<Sample> samples;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!starts_with(lines[n], marker))
-            continue;
-        Sample sample{path + ":" + std::to_string(n + 1), lines[n].substr(marker.size()), {}};
-        std::size_t at = n + 1;
+    return samples_in(path, ".\\\" sample: ", [&path](const std::vector<std::string>& lines, std::size_t at) {
         while (at < lines.size() && lines[at] != ".EX")
             ++at;
+        std::vector<std::string> block;
         for (++at; at < lines.size() && lines[at] != ".EE"; ++at)
-            sample.lines.push_back(unescaped(lines[at], path + ":" + std::to_string(at + 1)));
-        samples.push_back(sample);
-    }
-    return samples;
+            block.push_back(unescaped(lines[at], path + ":" + std::to_string(at + 1)));
+        return block;
+    });
 }
 
 // Every block of the documents that shows a command run must carry a marker,
