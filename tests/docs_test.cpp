@@ -187,9 +187,10 @@ void check_script(const Sample& sample, const std::string& bin)
     std::string expected;
     for (const std::string& line : sample.lines) {
         if (starts_with(line, "$ ")) {
+            const std::string built = "./build/calka";
             std::string command = line.substr(2);
-            for (std::size_t at; (at = command.find("./build/calka")) != std::string::npos;)
-                command.replace(at, 13, "calka");
+            for (std::size_t at; (at = command.find(built)) != std::string::npos;)
+                command.replace(at, built.size(), "calka");
             script += command + "\n";
         } else {
             expected += line + "\n";

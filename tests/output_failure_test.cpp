@@ -30,10 +30,11 @@ using namespace std::chrono_literals;
     const std::string start = "calka: cannot write to standard output: ";
     const std::string end = calka_is_windows() ? "\r\n" : "\n";
     bool any_reason = calka_is_windows() && error == EPIPE;
-    bool as_expected = any_reason ? run.err.size() > start.size() + end.size() && run.err.rfind(start, 0) == 0 &&
-                                        run.err.find('\n') == run.err.size() - 1 &&
-                                        run.err.compare(run.err.size() - end.size(), end.size(), end) == 0
-                                  : run.err == start + std::strerror(error) + end;
+    bool framed = run.err.size() > start.size() + end.size() && run.err.compare(0, start.size(), start) == 0 &&
+                  run.err.compare(run.err.size() - end.size(), end.size(), end) == 0;
+    std::string reason = framed ? run.err.substr(start.size(), run.err.size() - start.size() - end.size()) : "";
+    bool as_expected =
+        framed && reason.find('\n') == std::string::npos && (any_reason || reason == std::strerror(error));
     if (run.exited_with(1) && as_expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << describe_ending(run) << "; standard error "
