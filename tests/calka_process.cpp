@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "text.hpp"
+
 namespace {
 
 [[noreturn]] void fail(const char* what, int error = errno)
@@ -108,9 +110,7 @@ std::string beside_calka(const std::string& name)
     const std::string& program = calka_under_test();
     std::size_t slash = program.rfind('/');
     std::string dir = slash == std::string::npos ? "" : program.substr(0, slash + 1);
-    const std::string exe = ".exe";
-    bool has_exe = program.size() > exe.size() && program.compare(program.size() - exe.size(), exe.size(), exe) == 0;
-    return dir + name + (has_exe ? exe : "");
+    return dir + name + (ends_with(program, ".exe") ? ".exe" : "");
 }
 
 bool calka_is_windows()
@@ -254,10 +254,7 @@ bool CalkaProcess::pump(std::chrono::steady_clock::time_point deadline, Done don
 
 bool CalkaProcess::wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout)
 {
-    auto ends = [&] {
-        return out_.size() >= suffix.size() && out_.compare(out_.size() - suffix.size(), suffix.size(), suffix) == 0;
-    };
-    return pump(std::chrono::steady_clock::now() + timeout, ends);
+    return pump(std::chrono::steady_clock::now() + timeout, [&] { return ends_with(out_, suffix); });
 }
 
 Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)

@@ -131,7 +131,9 @@ private:
     std::string err_;
 };
 
-constexpr std::chrono::milliseconds kDeadline = std::chrono::seconds(30);
+// Long enough for the slowest run of the suite under valgrind (17 million
+// draws take half a minute there); a run that has not ended by then never will.
+constexpr std::chrono::milliseconds kDeadline = std::chrono::minutes(2);
 
 // Answers the whole dialogue from `input`, then ends standard input.
 Outcome run_calka(const std::string& input, const Launch& launch = {}, std::chrono::milliseconds timeout = kDeadline);

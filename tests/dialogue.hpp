@@ -2,13 +2,15 @@
 // finished run.
 #pragma once
 
-#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
+#include "text.hpp"
 
 // The four prompts, in the order they are asked.
 inline const char* const kEachPrompt[] = {
@@ -40,21 +42,34 @@ inline std::string as_written(double value)
     return text.str();
 }
 
-// The run ended by itself with status 0 and nothing on standard error, and
-// wrote the four prompts followed by `result`.
-inline ::testing::AssertionResult delivered(const Outcome& run, const std::string& result)
+// How many draws a count makes: one for each whole number from 0 below it.
+inline std::int64_t draws_made(double count)
 {
-    if (!run.exited_with(0) || !run.err.empty() || run.out != kPrompts + result)
-        return ::testing::AssertionFailure()
-               << describe_ending(run) << "\n  expected output: " << ::testing::PrintToString(kPrompts + result)
-               << "\n    actual output: " << ::testing::PrintToString(run.out)
-               << "\n  standard error: " << ::testing::PrintToString(run.err);
-    return ::testing::AssertionSuccess();
+    return count > 0 ? static_cast<std::int64_t>(std::ceil(count)) : 0;
 }
 
-// The same, with a NaN written as the result.
-inline ::testing::AssertionResult delivered_nan(const Outcome& run)
+// The run ended by itself with status 0 and nothing on standard error, and
+// wrote the four prompts; `result` is what it wrote after them.
+inline ::testing::AssertionResult answered(const Outcome& run, std::string& result)
 {
-    std::string result = run.out.substr(std::min(run.out.size(), kPrompts.size()));
-    return delivered(run, is_nan_text(result) ? result : "nan");
+    bool prompted = starts_with(run.out, kPrompts);
+    result = prompted ? run.out.substr(kPrompts.size()) : "";
+    if (run.exited_with(0) && run.err.empty() && prompted)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << describe_ending(run) << "\n  output: " << ::testing::PrintToString(run.out)
+                                         << "\n  standard error: " << ::testing::PrintToString(run.err);
+}
+
+// The same, and the result is `expected`, where a NaN of either sign stands
+// for any NaN.
+inline ::testing::AssertionResult delivered(const Outcome& run, const std::string& expected)
+{
+    std::string result;
+    ::testing::AssertionResult ok = answered(run, result);
+    if (!ok)
+        return ok << "\n  expected result: " << ::testing::PrintToString(expected);
+    if (result == expected || (is_nan_text(expected) && is_nan_text(result)))
+        return ok;
+    return ::testing::AssertionFailure() << "result " << ::testing::PrintToString(result) << ", where "
+                                         << ::testing::PrintToString(expected) << " was expected";
 }

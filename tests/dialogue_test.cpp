@@ -3,12 +3,12 @@
 // draw is a hit and the estimate is exactly width times bound; on [-2, -1] the
 // curve stays below -0.4, so no draw is ever a hit.
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
-#include "case_name.hpp"
 #include "dialogue.hpp"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 struct Answers {
     std::string name;
     std::string input;
-    std::string result;  // unused where the result must be NaN
+    std::string result;  // "nan" for a NaN of either sign
 };
 
 void PrintTo(const Answers& a, std::ostream* os)
@@ -42,43 +42,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Answers{"answers_after_the_fourth_are_ignored", "0 1 10 0.5 7 junk\n", "0.5"},
                       Answers{"reversed_interval_negates_the_width", "1 0 10 0.5\n", "-0.5"},
                       Answers{"curve_below_zero_is_never_a_hit", "-2 -1 100 1\n", "0"},
+                      // The width overflows, so every abscissa is infinite or NaN, and so is the curve
+                      // there: no draw is a hit, and the estimate is 0 times an infinite rectangle.
+                      Answers{"curve_not_a_number_is_never_a_hit", "-1e308 1e308 10 1\n", "nan"},
                       Answers{"zero_bound_counts_every_draw_but_has_no_area", "0 1 10 0\n", "0"},
                       // Too small for a double is not a failed read: it is 0.
                       Answers{"underflowing_bound_reads_as_zero", "0 1 10 1e-400\n", "0"},
                       Answers{"negative_count_makes_no_draw_and_gives_minus_zero", "0 1 -5 1\n", "-0"},
                       // 10.5 draws: i = 0 .. 10, so 11 hits divided by the count as typed.
                       Answers{"fractional_count_draws_up_to_the_next_whole", "0 1 10.5 0.5\n", "0.52381"},
+                      // Past 2^24 hits, where a float would stop counting.
+                      Answers{"seventeen_million_hits_all_count", "0 1 17e6 0.5\n", "0.5"},
                       Answers{"six_significant_digits", "0 1 3 0.123456789\n", "0.123457"},
                       Answers{"small_result_in_fixed_notation", "0 1 3 0.00012345678\n", "0.000123457"},
-                      Answers{"tiny_result_in_scientific_notation", "0 1 3 1e-7\n", "1e-07"}),
-    CaseName());
-
-// Whatever the dialogue did not get, the estimate is NaN: never a number that
-// looks like an answer, and never a run that does not end.
-class BrokenDialogue : public ::testing::TestWithParam<Answers> {};
-
-TEST_P(BrokenDialogue, WritesAllPromptsThenNaN)
-{
-    EXPECT_TRUE(delivered_nan(run_calka(GetParam().input)));
-}
-
-// Tokens that are not numbers are tried in every place in grammar_test.cpp.
-INSTANTIATE_TEST_SUITE_P(Answers, BrokenDialogue,
-                         ::testing::Values(Answers{"empty_input", "", ""}, Answers{"only_blanks", " \n\r\n\t", ""},
-                                           Answers{"input_ends_after_one", "0", ""},
-                                           Answers{"input_ends_after_two", "0 1\n", ""},
-                                           Answers{"input_ends_after_three", "0 1 10\n", ""},
-                                           // A failed read must not leave the stream's 0 behind: a bound of 0
-                                           // would give a plain 0.
-                                           Answers{"a_word_for_the_bound", "0 1 10 abc\n", ""},
-                                           // Nor its +-max on overflow: as a count that would never end.
-                                           Answers{"count_out_of_range", "0 1 1e400 1\n", ""},
-                                           Answers{"zero_count_divides_zero_by_zero", "0 1 0 1\n", ""},
-                                           // Once the dialogue has failed the estimate is NaN whatever is drawn, so
-                                           // nothing is: these counts would take hours.
-                                           Answers{"a_word_after_a_huge_count", "0 2 1e12 abc\n", ""},
-                                           Answers{"a_decimal_comma_after_a_huge_count", "0 2 1e12 1,3\n", ""},
-                                           Answers{"input_ends_after_a_huge_count", "0 2 1e12", ""}),
-                         CaseName());
+                      Answers{"tiny_result_in_scientific_notation", "0 1 3 1e-7\n", "1e-07"},
+                      // Whatever the dialogue did not get, the estimate is NaN: never a number that looks
+                      // like an answer, and never a run that does not end. Tokens that are not numbers are
+                      // tried in every place in grammar_test.cpp.
+                      Answers{"empty_input", "", "nan"}, Answers{"only_blanks", " \n\r\n\t", "nan"},
+                      Answers{"input_ends_after_one", "0", "nan"}, Answers{"input_ends_after_two", "0 1\n", "nan"},
+                      Answers{"input_ends_after_three", "0 1 10\n", "nan"},
+                      // A failed read must not leave the stream's 0 behind: a bound of 0 would give a plain 0.
+                      Answers{"a_word_for_the_bound", "0 1 10 abc\n", "nan"},
+                      // Nor its +-max on overflow: as a count that would never end.
+                      Answers{"count_out_of_range", "0 1 1e400 1\n", "nan"},
+                      Answers{"zero_count_divides_zero_by_zero", "0 1 0 1\n", "nan"},
+                      // Once the dialogue has failed the estimate is NaN whatever is drawn, so nothing is:
+                      // these counts would take hours.
+                      Answers{"a_word_after_a_huge_count", "0 2 1e12 abc\n", "nan"},
+                      Answers{"a_decimal_comma_after_a_huge_count", "0 2 1e12 1,3\n", "nan"},
+                      Answers{"input_ends_after_a_huge_count", "0 2 1e12", "nan"}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "text.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
@@ -55,11 +56,6 @@ std::vector<std::string> lines_of(const std::string& path)
     for (std::string line; std::getline(file, line);)
         lines.push_back(line);
     return lines;
-}
-
-bool starts_with(const std::string& text, const std::string& start)
-{
-    return text.compare(0, start.size(), start) == 0;
 }
 
 // The samples of one document: after each line that starts with `marker`
@@ -196,7 +192,7 @@ void check_script(const Sample& sample, const std::string& bin)
             expected += line + "\n";
         }
     }
-    if (expected.size() >= 2 && expected.compare(expected.size() - 2, 2, "$\n") == 0)
+    if (ends_with(expected, "$\n"))
         expected.erase(expected.size() - 2);
     Launch sh;
     sh.through_launcher = false;
@@ -248,7 +244,7 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
     ASSERT_EQ(commands_in(from_manual), commands_in(manual)) << manual << " shows a command outside a marked sample";
     samples.insert(samples.end(), from_manual.begin(), from_manual.end());
 
-    std::vector<int> first = unseeded_values(3);
+    const std::vector<int> first(unseeded_values().begin(), unseeded_values().begin() + 3);
     std::string platform;
     for (const auto& [name, values] : kGenerators)
         if (values == first)

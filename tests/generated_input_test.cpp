@@ -23,6 +23,7 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "text.hpp"
 
 namespace {
 
@@ -53,13 +54,8 @@ private:
     std::size_t below(std::size_t n) { return static_cast<std::size_t>(rng_() % n); }
     bool one_in(std::size_t n) { return below(n) == 0; }
 
-    template <std::size_t N>
-    std::string pick(const char* const (&options)[N])
-    {
-        return options[below(N)];
-    }
-    template <std::size_t N>
-    std::string pick(const std::string (&options)[N])
+    template <class Text, std::size_t N>
+    std::string pick(const Text (&options)[N])
     {
         return options[below(N)];
     }
@@ -254,7 +250,7 @@ Expected expected_for(const std::string& text)
     // the rectangle.
     const double N = a[2];
     // The texts hold no count above kMostDraws that reads as a number.
-    const auto draws = static_cast<std::int64_t>(N > 0 ? std::ceil(N) : 0);
+    const std::int64_t draws = draws_made(N);
     e.nan_allowed = false;
     e.lowest = HUGE_VAL;
     e.highest = -HUGE_VAL;
@@ -307,7 +303,7 @@ bool in_default_format(const std::string& text, double& value)
 
 std::string without_nan_sign(std::string out)
 {
-    if (out.size() >= 4 && out.compare(out.size() - 4, 4, "-nan") == 0)
+    if (ends_with(out, "-nan"))
         out.erase(out.size() - 4, 1);
     return out;
 }
@@ -328,11 +324,8 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
             continue;
         SCOPED_TRACE("input #" + std::to_string(n) + ": " + ::testing::PrintToString(input));
         Outcome run = run_calka(input);
-        ASSERT_TRUE(run.exited_with(0)) << describe_ending(run)
-                                        << "; standard error: " << ::testing::PrintToString(run.err);
-        ASSERT_EQ(run.err, "");
-        ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
-        std::string result = run.out.substr(kPrompts.size());
+        std::string result;
+        ASSERT_TRUE(answered(run, result));
         ASSERT_TRUE(allowed(result, expected_for(input))) << "result: " << ::testing::PrintToString(result);
         ++(is_nan_text(result) ? nans : numbers);
         if (other_build != nullptr) {

@@ -12,7 +12,6 @@
 // and on [-0.3, 1] it stays above 0.5. So the estimate follows from the four
 // values alone: as many hits as draws, over the count, times the rectangle.
 
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <ostream>
@@ -94,6 +93,7 @@ const Token kTokens[] = {
     number("long_fraction", {"0.", 400, '3', ""}, 1.0 / 3),
     number("rounds_up_to_a_half", "0.4999999999999999999999999", 0.5),
     number("ten_million_digits", {"0.5", 10000000, '0', ""}, 0.5),
+    number("long_whole_part", {"", 100000, '0', ".5"}, 0.5),
     // Too small for a double: the nearest double, not a failure.
     number("smallest_subnormal", "4.9406564584124654e-324", kSmallestSubnormal),
     number("rounds_up_to_the_smallest_subnormal", "2.5e-324", kSmallestSubnormal),
@@ -172,6 +172,13 @@ const Token kTokens[] = {
 
 const char* const kPlace[] = {"start", "end", "count", "bound"};
 
+// The answers in the other three places.
+struct Answer {
+    const char* typed;
+    double value;
+};
+const Answer kOthers[] = {{"0", 0}, {"1", 1}, {"10", 10}, {"0.5", 0.5}};
+
 using TokenInPlace = std::tuple<Token, int>;
 
 class TokenInEachPlace : public ::testing::TestWithParam<TokenInPlace> {};
@@ -179,28 +186,24 @@ class TokenInEachPlace : public ::testing::TestWithParam<TokenInPlace> {};
 TEST_P(TokenInEachPlace, IsReadAsItsNumberOrEndsTheRunInNaN)
 {
     const auto& [token, place] = GetParam();
-    const char* const others[] = {"0", "1", "10", "0.5"};
     std::string input;
-    for (int a = 0; a < 4; ++a)
-        input += (a == place ? token.text.whole() : others[a]) + "\n";
+    double answers[4] = {};
+    for (int a = 0; a < 4; ++a) {
+        input += (a == place ? token.text.whole() : kOthers[a].typed) + "\n";
+        answers[a] = a == place ? token.value : kOthers[a].value;
+    }
     Outcome run = run_calka(input);
     if (!token.number) {
-        EXPECT_TRUE(delivered_nan(run));
+        EXPECT_TRUE(delivered(run, "nan"));
         return;
     }
 
-    double answers[] = {0, 1, 10, 0.5};
-    answers[place] = token.value;
     // The premise of the rows: every draw is a hit.
     ASSERT_GE(token.value, -0.3);
     ASSERT_LT(token.value, 1);
     const double N = answers[2];
-    const double hits = N > 0 ? std::ceil(N) : 0;
-    double estimate = hits / N * (answers[1] - answers[0]) * answers[3];
-    if (std::isnan(estimate))
-        EXPECT_TRUE(delivered_nan(run));
-    else
-        EXPECT_TRUE(delivered(run, as_written(estimate)));
+    const auto hits = static_cast<double>(draws_made(N));
+    EXPECT_TRUE(delivered(run, as_written(hits / N * (answers[1] - answers[0]) * answers[3])));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, TokenInEachPlace,

@@ -1,78 +1,83 @@
 // Exact estimates predicted from the grid. Every coordinate is one of 101
-// nodes picked by one generator value modulo 101. On [0, 1] the curve
-// e^(-x^2) + sin x is at least 1 and touches 1 only at x = 0, where it is
-// exactly 1, so with bound 1 (top node y = 1) a draw misses only when it lands
-// on the node (0, 1), and only because a point on the curve is not a hit. The
-// test finds those draws in its own copy of the generator's unseeded sequence.
+// nodes picked by one generator value modulo 101, so where the curve is known
+// at every node the test can tell each draw's hit or miss from its own copy of
+// the generator's unseeded sequence:
+// - On [0, 1] the curve e^(-x^2) + sin x is at least 1 and touches 1 only at
+//   x = 0, where it is exactly 1, so with bound 1 (top node y = 1) a draw
+//   misses only on the node (0, 1), and only because a point on the curve is
+//   not a hit.
+// - On [0, 1e-300] the curve is exactly 1 at every node (x * x underflows and
+//   1 + sin x rounds to 1), so a draw misses exactly when its ordinate node is
+//   1 or above. With the bound 1 / 0.57 below, node 57, (57 * 0.01) * bound,
+//   is exactly 1: those draws lie on the curve and miss.
 
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
-#include "case_name.hpp"
 #include "dialogue.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
 
 constexpr int kLastNode = kNodes - 1;
-constexpr std::int64_t kMostDraws = 1000000;
+constexpr int kAnyNode = -1;
 
-struct Interval {
+struct Grid {
     const char* name;
-    const char* ends;  // as typed
-    double width;      // end minus start
-    int zero_node;     // the abscissa node that lands on x = 0
+    const char* start;  // the answers, as typed
+    const char* end;
+    const char* bound;
+    int miss_column;      // the abscissa node where the curve is 1, or kAnyNode for all
+    int lowest_miss_row;  // the first ordinate node at 1 or above
 };
 
-void PrintTo(const Interval& interval, std::ostream* os)
+void PrintTo(const Grid& grid, std::ostream* os)
 {
-    *os << interval.name;
+    *os << grid.name;
 }
 
-class GridOnUnitInterval : public ::testing::TestWithParam<Interval> {
+class GridWhereTheCurveIsKnown : public ::testing::TestWithParam<Grid> {
 protected:
-    static void SetUpTestSuite() { values_ = unseeded_values(2 * kMostDraws); }
-
-    static bool is_miss(std::int64_t draw, int zero_node)
+    static bool is_miss(const Grid& grid, std::int64_t draw)
     {
+        const std::vector<int>& values = unseeded_values();
         auto at = static_cast<std::size_t>(2 * draw);
-        return values_[at] % kNodes == zero_node && values_[at + 1] % kNodes == kLastNode;
+        int column = values[at] % kNodes;
+        int row = values[at + 1] % kNodes;
+        return (grid.miss_column == kAnyNode || column == grid.miss_column) && row >= grid.lowest_miss_row;
     }
 
-    // Draws among the first `draws` that land on (0, 1).
-    static std::int64_t misses(std::int64_t draws, int zero_node)
+    // Draws among the first `draws` that miss.
+    static std::int64_t misses(const Grid& grid, std::int64_t draws)
     {
         std::int64_t n = 0;
         for (std::int64_t i = 0; i < draws; ++i)
-            if (is_miss(i, zero_node))
-                ++n;
+            n += is_miss(grid, i) ? 1 : 0;
         return n;
     }
 
-    static std::int64_t first_miss(int zero_node)
+    static std::int64_t first_miss(const Grid& grid)
     {
-        for (std::int64_t i = 0; i < kMostDraws; ++i)
-            if (is_miss(i, zero_node))
+        auto replayed = static_cast<std::int64_t>(kReplayed / 2);
+        for (std::int64_t i = 0; i < replayed; ++i)
+            if (is_miss(grid, i))
                 return i;
         return -1;
     }
-
-    static std::vector<int> values_;
 };
 
-std::vector<int> GridOnUnitInterval::values_;
-
-TEST_P(GridOnUnitInterval, OnlyDrawsOnTheCurveAtZeroMiss)
+TEST_P(GridWhereTheCurveIsKnown, ExactlyTheDrawsNotBelowTheCurveMiss)
 {
-    const Interval& interval = GetParam();
-    std::int64_t first = first_miss(interval.zero_node);
-    ASSERT_GE(first, 0) << "the sequence never hits the node; the test cannot tell a miss";
-    ASSERT_GT(misses(kMostDraws, interval.zero_node), 1);
+    const Grid& grid = GetParam();
+    std::int64_t first = first_miss(grid);
+    ASSERT_GE(first, 0) << "the sequence never misses; the test cannot tell a miss";
+    ASSERT_GT(misses(grid, static_cast<std::int64_t>(kReplayed / 2)), 1);
 
     struct Count {
         std::string typed;
@@ -87,22 +92,30 @@ TEST_P(GridOnUnitInterval, OnlyDrawsOnTheCurveAtZeroMiss)
         {"2500.5", 2500.5},                                           // 2501 draws
         {"1e6", 1e6},                                                 // far beyond the arrays, all counted
     };
+    const double pp = std::strtod(grid.start, nullptr);
+    const double kp = std::strtod(grid.end, nullptr);
+    const double max = std::strtod(grid.bound, nullptr);
+    // The premise: the ordinate nodes from lowest_miss_row up are at 1 or
+    // above, and those below it under 1.
+    ASSERT_GE((grid.lowest_miss_row * 0.01) * max, 1.0);
+    ASSERT_LT(((grid.lowest_miss_row - 1) * 0.01) * max, 1.0);
     for (const Count& count : counts) {
         SCOPED_TRACE("count " + count.typed);
         if (count.value < 1)
             continue;
-        auto draws = static_cast<std::int64_t>(std::ceil(count.value));
-        double k = static_cast<double>(draws - misses(draws, interval.zero_node));
-        // The bound is 1.
-        EXPECT_TRUE(delivered(run_calka(std::string(interval.ends) + " " + count.typed + " 1\n"),
-                              as_written(k / count.value * interval.width)));
+        std::int64_t draws = draws_made(count.value);
+        auto k = static_cast<double>(draws - misses(grid, draws));
+        std::string input = std::string(grid.start) + " " + grid.end + " " + count.typed + " " + grid.bound + "\n";
+        EXPECT_TRUE(delivered(run_calka(input), as_written(k / count.value * (kp - pp) * max)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, GridOnUnitInterval,
-                         ::testing::Values(Interval{"forward", "0 1", 1.0, 0},
+INSTANTIATE_TEST_SUITE_P(Grids, GridWhereTheCurveIsKnown,
+                         ::testing::Values(Grid{"forward", "0", "1", "1", 0, kLastNode},
                                            // From 1 down to 0: the last node is x = 0.
-                                           Interval{"reversed", "1 0", -1.0, kLastNode}),
-                         CaseName());
+                                           Grid{"reversed", "1", "0", "1", kLastNode, kLastNode},
+                                           Grid{"flat_curve_on_a_node", "0", "1e-300", "1.7543859649122806", kAnyNode,
+                                                57}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

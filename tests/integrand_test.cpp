@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
-#include "case_name.hpp"
 #include "dialogue.hpp"
 #include "unseeded_rand.hpp"
 
@@ -53,7 +52,7 @@ struct Rectangle {
 
 void PrintTo(const Rectangle& r, std::ostream* os)
 {
-    *os << r.name << " [" << r.start << ", " << r.end << "] x [0, " << r.bound << "]";
+    *os << r.name;
 }
 
 // A draw is a hit exactly when its node lies strictly below the curve. With
@@ -64,12 +63,7 @@ protected:
     static constexpr int kDraws = 5000;  // twice past the arrays' capacity
     // Nearer than this to the curve, a node's side could be decided by rounding.
     static constexpr double kMargin = 1e-9;
-
-    static void SetUpTestSuite() { values_ = unseeded_values(2 * static_cast<std::size_t>(kDraws)); }
-    static std::vector<int> values_;
 };
-
-std::vector<int> CurveCrossingTheRectangle::values_;
 
 TEST_P(CurveCrossingTheRectangle, EstimateCountsTheDrawnNodesBelowTheCurve)
 {
@@ -77,10 +71,11 @@ TEST_P(CurveCrossingTheRectangle, EstimateCountsTheDrawnNodesBelowTheCurve)
     double pp = number(r.start);
     double kp = number(r.end);
     double max = number(r.bound);
+    const std::vector<int>& values = unseeded_values();
     double k = 0;
     for (int i = 0; i < kDraws; ++i) {
-        int jx = values_[2 * static_cast<std::size_t>(i)] % kNodes;
-        int jy = values_[2 * static_cast<std::size_t>(i) + 1] % kNodes;
+        int jx = values[2 * static_cast<std::size_t>(i)] % kNodes;
+        int jy = values[2 * static_cast<std::size_t>(i) + 1] % kNodes;
         double above = curve(node(jx, pp, kp)) - node(jy, 0, max);
         ASSERT_GT(std::fabs(above), kMargin) << "draw " << i << " lands on node (" << jx << ", " << jy
                                              << "), too near the curve to predict; choose another rectangle";
@@ -105,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, CurveCrossingTheRectangle,
                              // Far from 0 the curve is all but sin x: below 0 up to 2 pi, above it after.
                              Rectangle{"where_the_sine_rules", "3", "9", "1"},
                              Rectangle{"given_backwards", "2.5", "-1", "1.3"}),
-                         CaseName());
+                         ::testing::PrintToStringParamName());
 
 struct Span {
     const char* name;
@@ -156,11 +151,8 @@ TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
     std::ostringstream input;
     input.precision(17);
     input << s.start << ' ' << s.end << ' ' << kDraws << ' ' << s.bound << '\n';
-    Outcome run = run_calka(input.str());
-    ASSERT_TRUE(run.exited_with(0)) << describe_ending(run)
-                                    << "; standard error: " << ::testing::PrintToString(run.err);
-    ASSERT_EQ(run.out.substr(0, kPrompts.size()), kPrompts);
-    const std::string result = run.out.substr(kPrompts.size());
+    std::string result;
+    ASSERT_TRUE(answered(run_calka(input.str()), result));
     char* end = nullptr;
     const double estimate = std::strtod(result.c_str(), &end);
     ASSERT_EQ(end, result.c_str() + result.size()) << "result: " << result;
@@ -175,6 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Spans, ConvergesToTheIntegral,
                                            Span{"from_minus_0_6_to_2_8", -0.6, 2.8, 1.5},
                                            Span{"from_0_5_to_3", 0.5, 3, 1.3},
                                            Span{"from_0_2_to_3_high_bound", 0.2, 3, 2}),
-                         CaseName());
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -4,13 +4,13 @@
 // that waits for more than it was given never ends by itself.
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
-#include "case_name.hpp"
 #include "dialogue.hpp"
 
 namespace {
@@ -50,11 +50,16 @@ struct Answer {
     const char* typed;
 };
 
+void PrintTo(const Answer& answer, std::ostream* os)
+{
+    *os << answer.name;
+}
+
 class FailedFirstAnswer : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(FailedFirstAnswer, EndsTheRunWithoutWaitingForMore)
 {
-    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({GetParam().typed})));
+    EXPECT_TRUE(delivered(answer_at_each_prompt({GetParam().typed}), "nan"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"hex_prefix_without_enter", "0x"}, Answer{"second_point_without_enter", "1.5."},
                       Answer{"second_exponent_without_enter", "1e5e"}, Answer{"two_signs_without_enter", "+-"},
                       Answer{"point_then_exponent_without_enter", ".e"}),
-    CaseName());
+    ::testing::PrintToStringParamName());
 
 TEST(Interactive, APartialNumberAsTheLastAnswerEndsTheRunAtOnce)
 {
-    EXPECT_TRUE(delivered_nan(answer_at_each_prompt({"0\n", "1\n", "10\n", "0,5"})));
+    EXPECT_TRUE(delivered(answer_at_each_prompt({"0\n", "1\n", "10\n", "0,5"}), "nan"));
 }
 
 }  // namespace

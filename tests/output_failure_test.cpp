@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
-#include "case_name.hpp"
 #include "dialogue.hpp"
+#include "text.hpp"
 
 namespace {
 
@@ -30,8 +30,7 @@ using namespace std::chrono_literals;
     const std::string start = "calka: cannot write to standard output: ";
     const std::string end = calka_is_windows() ? "\r\n" : "\n";
     bool any_reason = calka_is_windows() && error == EPIPE;
-    bool framed = run.err.size() > start.size() + end.size() && run.err.compare(0, start.size(), start) == 0 &&
-                  run.err.compare(run.err.size() - end.size(), end.size(), end) == 0;
+    bool framed = run.err.size() > start.size() + end.size() && starts_with(run.err, start) && ends_with(run.err, end);
     std::string reason = framed ? run.err.substr(start.size(), run.err.size() - start.size() - end.size()) : "";
     bool as_expected =
         framed && reason.find('\n') == std::string::npos && (any_reason || reason == std::strerror(error));
@@ -81,30 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // No draws for a result that cannot be written: this count would take hours.
                       Failure{"closed_with_a_huge_count", Output::closed, false, "0 2 1e12 1.3\n", EBADF},
                       Failure{"full_device_with_a_huge_count", Output::full_device, false, "0 2 1e12 1.3\n", ENOSPC}),
-    CaseName());
+    ::testing::PrintToStringParamName());
 
-TEST(LostOutput, WithSigpipeAtItsDefaultTheProgramDiesOfIt)
+// With SIGPIPE at its default, as a shell starts a program, a POSIX calka
+// dies of it, as other tools do. Windows has no SIGPIPE: there the write fails
+// like any other.
+TEST(LostOutput, APipeWithoutAReaderEndsTheRunAsThePlatformDoes)
 {
-    if (calka_is_windows())
-        GTEST_SKIP() << "SIGPIPE is POSIX-only, and the calka under test is a Windows program; "
-                        "OnWindowsAPipeWithoutAReaderIsAFailedWrite checks what it does instead";
     Launch launch;
     launch.output = Output::reader_gone;
     Outcome run = run_calka("0 2 2500 1.3\n", launch);
+    if (calka_is_windows()) {
+        EXPECT_TRUE(reported_write_failure(run, EPIPE));
+        return;
+    }
     EXPECT_EQ(run.ending, Outcome::Ending::signalled) << describe_ending(run);
     EXPECT_EQ(run.code, SIGPIPE) << describe_ending(run);
-}
-
-// Windows has no SIGPIPE: there the write to a pipe whose reader has gone
-// fails like any other, whatever the signal's disposition.
-TEST(LostOutput, OnWindowsAPipeWithoutAReaderIsAFailedWrite)
-{
-    if (!calka_is_windows())
-        GTEST_SKIP() << "a Windows-only behaviour: a POSIX calka dies of SIGPIPE here, as "
-                        "WithSigpipeAtItsDefaultTheProgramDiesOfIt checks";
-    Launch launch;
-    launch.output = Output::reader_gone;
-    EXPECT_TRUE(reported_write_failure(run_calka("0 2 2500 1.3\n", launch), EPIPE));
 }
 
 // The dialogue went well and only the result's own write fails: the reader

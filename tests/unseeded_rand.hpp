@@ -9,28 +9,34 @@
 
 #include "calka_process.hpp"
 
-// The first `count` values of the never-seeded rand() of the C library that
-// calka runs on, printed by the helper built beside it and started through the
-// same launcher.
-inline std::vector<int> unseeded_values(std::size_t count)
-{
-    Launch helper;
-    helper.program = beside_calka("unseeded_rand");
-    helper.args = {std::to_string(count)};
-    Outcome run = run_calka("", helper);
-    if (!run.exited_with(0) || !run.err.empty())
-        throw std::runtime_error(helper.program + " " + describe_ending(run) + ": " + run.err);
-    std::vector<int> values;
-    values.reserve(count);
-    std::istringstream text(run.out);
-    for (int value = 0; text >> value;)
-        values.push_back(value);
-    if (values.size() != count || !text.eof())
-        throw std::runtime_error(helper.program + " printed " + std::to_string(values.size()) + " values, not " +
-                                 std::to_string(count));
-    return values;
-}
-
 // Every coordinate is one of this many equally spaced nodes, ends included,
 // chosen by one generator value modulo the count.
 constexpr int kNodes = 101;
+
+// The values of a million draws, two each.
+constexpr std::size_t kReplayed = 2000000;
+
+// The first kReplayed values of the never-seeded rand() of the C library that
+// calka runs on, printed once by the helper built beside it and started
+// through the same launcher.
+inline const std::vector<int>& unseeded_values()
+{
+    static const std::vector<int> values = [] {
+        Launch helper;
+        helper.program = beside_calka("unseeded_rand");
+        helper.args = {std::to_string(kReplayed)};
+        Outcome run = run_calka("", helper);
+        if (!run.exited_with(0) || !run.err.empty())
+            throw std::runtime_error(helper.program + " " + describe_ending(run) + ": " + run.err);
+        std::vector<int> read;
+        read.reserve(kReplayed);
+        std::istringstream text(run.out);
+        for (int value = 0; text >> value;)
+            read.push_back(value);
+        if (read.size() != kReplayed || !text.eof())
+            throw std::runtime_error(helper.program + " printed " + std::to_string(read.size()) + " values, not " +
+                                     std::to_string(kReplayed));
+        return read;
+    }();
+    return values;
+}
