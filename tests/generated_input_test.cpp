@@ -30,7 +30,7 @@ namespace {
 constexpr int kInputs = 3000;
 // The texts are shared out among this many tests, which CTest can run side by
 // side: under a sanitizer each run of calka takes a while to start and end.
-constexpr int kShards = 12;
+constexpr int kShards = 30;
 // Counts above this are not generated, so that every run is quick.
 constexpr double kMostDraws = 5000;
 
