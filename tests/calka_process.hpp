@@ -8,8 +8,9 @@
 //                   sets to the one built beside the tests
 //   CALKA_LAUNCHER  a command that starts it, such as `wine` for a Windows
 //                   build; words separated by blanks; none by default
-//   CALKA_OTHER     another build, which must answer every generated input
-//                   alike (see generated_input_test.cpp); none by default
+//   CALKA_OTHER     another build, of this machine and run without the
+//                   launcher, which must answer every generated input alike
+//                   (see generated_input_test.cpp); none by default
 // The helper that prints the generator's sequence (unseeded_rand, built by the
 // same toolchain) is taken from calka's directory.
 #pragma once

@@ -5,9 +5,9 @@
 // prompts followed by one number in the stream's default form: NaN exactly
 // where a model of the answer rule, written here apart from the program, says
 // that the dialogue fails, and otherwise an estimate that the answers allow.
-// When CALKA_OTHER names a second build (made by another compiler, or on
-// another standard library), both builds must write the same bytes, up to the
-// sign of a NaN.
+// When CALKA_OTHER names a second build of this machine (made by another
+// compiler, or on another standard library, run without the launcher), both
+// builds must write the same bytes, up to the sign of a NaN.
 
 #include <algorithm>
 #include <cmath>
@@ -331,6 +331,7 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
         if (other_build != nullptr) {
             Launch other;
             other.program = other_build;
+            other.through_launcher = false;
             Outcome again = run_calka(input, other);
             ASSERT_TRUE(again.exited_with(0)) << describe_ending(again);
             ASSERT_EQ(without_nan_sign(again.out), without_nan_sign(run.out)) << "other build: " << other_build;
