@@ -44,6 +44,13 @@ need() {
   [ ${#missing[@]} -eq 0 ] || die "needs $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
 }
 
+# What a picture script does with --check: the picture it has just made, in
+# $1, must be the committed one, $2, byte for byte.
+same_picture() {
+  cmp -s "$1" "$2" || die "${2#"$root"/} differs from what the script makes now; remake it with $me"
+  echo "$me: ${2#"$root"/} is what the script makes"
+}
+
 # Makes sure that the programs named are in $build. In the README's build
 # directory they are built first (configured, if it is not yet), so that a
 # script works right after the README's build of calka alone.
