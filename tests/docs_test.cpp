@@ -1,8 +1,8 @@
-// The sample sessions of README.md and of the manual page, run against calka:
-// the documents must show what the program writes, to the last digit. Their
-// digits come from one platform's generator, which each sample names in a
-// marker before it (an HTML comment in the README, a roff comment in the
-// manual page); a sample is run where the calka under test draws from that
+// The sample sessions of README.md, CONTRIBUTING.md and the manual page, run
+// against calka: the documents must show what the program writes, to the last
+// digit. Their digits come from one platform's generator, which each sample
+// names in a marker before it (an HTML comment in Markdown, a roff comment in
+// the manual page); a sample is run where the calka under test draws from that
 // generator, which the helper beside it tells by its first values.
 //
 // A sample is a terminal session or a short shell script. In a session, the
@@ -76,8 +76,8 @@ std::vector<Sample> samples_in(const std::string& path, const std::string& marke
     return samples;
 }
 
-// The samples of README.md: the indented block after each marker.
-std::vector<Sample> readme_samples(const std::string& path)
+// The samples of a Markdown document: the indented block after each marker.
+std::vector<Sample> markdown_samples(const std::string& path)
 {
     return samples_in(path, "<!-- sample: ", [](const std::vector<std::string>& lines, std::size_t at) {
         while (at < lines.size() && lines[at].empty())
@@ -236,13 +236,13 @@ private:
 
 TEST(Documents, EverySampleShowsWhatCalkaWrites)
 {
-    const std::string readme = std::string(CALKA_SOURCE_DIR) + "/README.md";
-    const std::string manual = std::string(CALKA_SOURCE_DIR) + "/doc/calka.1";
-    std::vector<Sample> samples = readme_samples(readme);
-    std::vector<Sample> from_manual = manual_samples(manual);
-    ASSERT_EQ(commands_in(samples), commands_in(readme)) << readme << " shows a command outside a marked sample";
-    ASSERT_EQ(commands_in(from_manual), commands_in(manual)) << manual << " shows a command outside a marked sample";
-    samples.insert(samples.end(), from_manual.begin(), from_manual.end());
+    const std::string source = CALKA_SOURCE_DIR;
+    std::vector<Sample> samples;
+    for (const std::string& path : {source + "/README.md", source + "/CONTRIBUTING.md", source + "/doc/calka.1"}) {
+        std::vector<Sample> found = ends_with(path, ".md") ? markdown_samples(path) : manual_samples(path);
+        ASSERT_EQ(commands_in(found), commands_in(path)) << path << " shows a command outside a marked sample";
+        samples.insert(samples.end(), found.begin(), found.end());
+    }
 
     const std::vector<int> first(unseeded_values().begin(), unseeded_values().begin() + 3);
     std::string platform;
