@@ -1,6 +1,7 @@
 // Hit-or-miss Monte Carlo estimate of the integral of e^(-x^2) + sin x over an
 // interval typed in by the user, on a grid of 101 x 101 nodes.
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 // Capacity of the arrays of drawn points.
 constexpr int TABs = 2500;
@@ -45,6 +50,13 @@ static double read_answer()
     constexpr double unread = std::numeric_limits<double>::quiet_NaN();
     constexpr std::string_view blank = " \t\n\v\f\r";  // the "C" locale's, which the program never leaves
     constexpr std::string_view digit = "0123456789";
+    // A token is scanned whole but not stored: its value is decided by its
+    // first 768 significant digits, whether any non-zero digit follows them,
+    // and its decimal exponent, so that memory stays the same however long it
+    // is. A count of digits or an exponent is kept up to `far`, beyond any
+    // double and any input that could be sent in centuries.
+    constexpr std::size_t kept_digits = 800;
+    constexpr std::int64_t far = 100'000'000'000'000'000;
     if (!std::cin.good()) {
         std::cin.setstate(std::ios::failbit);
         return unread;
@@ -55,41 +67,79 @@ static double read_answer()
     // input that its answer does not need.
     std::streambuf& in = *std::cin.rdbuf();
     int c = in.sgetc();
-    std::string token;
     auto is = [&](std::string_view set) {
         return c != std::char_traits<char>::eof() && set.find(static_cast<char>(c)) != std::string_view::npos;
     };
     auto take = [&](std::string_view set) {
         if (!is(set))
             return false;
-        token += static_cast<char>(c);
         c = in.snextc();
         return true;
     };
-    auto digits = [&] {
+    // The value is 0.kept x 10^scale, and more than that if `dropped`.
+    std::string kept;
+    bool dropped = false;
+    std::int64_t scale = 0;
+    // Takes a run of digits, handing each to `use`; false if there is none.
+    auto digits = [&](auto use) {
         bool any = false;
-        while (take(digit))
-            any = true;
+        for (; is(digit); c = in.snextc(), any = true)
+            use(static_cast<char>(c));
         return any;
+    };
+    // Keeps a digit of the mantissa; false for a zero before the first other.
+    auto significant = [&](char d) {
+        if (kept.empty() && d == '0')
+            return false;
+        if (kept.size() < kept_digits)
+            kept += d;
+        else
+            dropped = dropped || d != '0';
+        return true;
     };
 
     while (is(blank))
         c = in.snextc();
+    bool negative = is("-");
     take("+-");
-    bool whole = digits();
-    bool fraction = take(".") && digits();
+    // Each digit of the whole part from the first non-zero one on raises the
+    // scale, and each zero of the fraction before any other digit lowers it.
+    bool whole = digits([&](char d) {
+        if (significant(d) && scale < far)
+            ++scale;
+    });
+    bool fraction = take(".") && digits([&](char d) {
+                        if (!significant(d) && scale > -far)
+                            --scale;
+                    });
     bool number = whole || fraction;
     if (number && take("eE")) {
+        bool down = is("-");
         take("+-");
-        number = digits();
+        std::int64_t exponent = 0;
+        number = digits([&](char d) {
+            if (exponent < far)
+                exponent = exponent * 10 + (d - '0');
+        });
+        scale += down ? -exponent : exponent;
     }
 
     bool ended = c == std::char_traits<char>::eof();
     if (ended)
         std::cin.setstate(std::ios::eofbit);
+    if (!number || !(ended || is(blank))) {
+        std::cin.setstate(std::ios::failbit);
+        return unread;
+    }
+    // strtod rounds the short form as it would the whole token: a 1 after the
+    // kept digits stands for the non-zero ones dropped. Beyond an exponent of
+    // 9999 every such number overflows or underflows, and every C library
+    // reads that far (MinGW-w64's stops at 19999).
+    std::string normal = (negative ? "-0." : "0.") + kept + (dropped ? "1" : "0") + "e" +
+                         std::to_string(std::clamp<std::int64_t>(scale, -9999, 9999));
     // A value too small for a double comes back as a subnormal or a zero of
     // its sign, and is read as that; one too large comes back infinite.
-    double value = number && (ended || is(blank)) ? std::strtod(token.c_str(), nullptr) : unread;
+    double value = std::strtod(normal.c_str(), nullptr);
     if (std::isfinite(value))
         return value;
     std::cin.setstate(std::ios::failbit);
@@ -126,6 +176,12 @@ static double ask(const char* prompt)
 
 int main()
 {
+#ifdef _WIN32
+    // The bytes as Linux reads them: in the C runtime's text mode a 0x1A byte
+    // would end the input, and a lone carriage return would wait for the
+    // next byte, to see whether a line feed follows.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     double k = 0;
     double pp = ask("Podaj poczatek przedzialu do wyznaczania calki: ");
     double kp = ask("Podaj koniec przedzialu do wyznaczania calki: ");
