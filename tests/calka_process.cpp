@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,6 +200,8 @@ CalkaProcess::CalkaProcess(const Launch& launch)
         fail(argv[0], spawned);
     }
     in_ = std::move(in.write);
+    if (::fcntl(in_.get(), F_SETFL, O_NONBLOCK) != 0)
+        fail("fcntl");
     out_fd_ = std::move(out_pipe.read);
     err_fd_ = std::move(err.read);
 }
@@ -213,19 +216,32 @@ CalkaProcess::~CalkaProcess()
 
 void CalkaProcess::send(const std::string& text)
 {
-    std::size_t sent = 0;
-    while (in_ && sent < text.size()) {
-        ssize_t n = ::write(in_.get(), text.data() + sent, text.size() - sent);
-        if (n >= 0)
-            sent += static_cast<std::size_t>(n);
-        else if (errno != EINTR)
-            in_.reset();  // EPIPE: the program has stopped reading
-    }
+    input_ += text;
+    feed();
 }
 
 void CalkaProcess::close_input()
 {
-    in_.reset();
+    closing_ = true;
+    feed();
+}
+
+// Writes what the pipe takes now, without waiting.
+void CalkaProcess::feed()
+{
+    while (in_ && taken_ < input_.size()) {
+        ssize_t n = ::write(in_.get(), input_.data() + taken_, input_.size() - taken_);
+        if (n >= 0)
+            taken_ += static_cast<std::size_t>(n);
+        else if (errno == EAGAIN)
+            return;
+        else if (errno != EINTR)
+            in_.reset();  // EPIPE: the program has stopped reading
+    }
+    input_.clear();
+    taken_ = 0;
+    if (closing_)
+        in_.reset();
 }
 
 void CalkaProcess::close_output()
@@ -242,12 +258,16 @@ bool CalkaProcess::pump(std::chrono::steady_clock::time_point deadline, Done don
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
-        // poll skips negative descriptors: a stream that has ended.
-        pollfd fds[] = {{out_fd_.get(), POLLIN, 0}, {err_fd_.get(), POLLIN, 0}};
-        if (::poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        // poll skips negative descriptors: a stream that has ended, or input
+        // with nothing left to write.
+        int unwritten = in_ && taken_ < input_.size() ? in_.get() : -1;
+        pollfd fds[] = {{out_fd_.get(), POLLIN, 0}, {err_fd_.get(), POLLIN, 0}, {unwritten, POLLOUT, 0}};
+        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
             fail("poll");
         drain(fds[0].revents, out_fd_, out_);
         drain(fds[1].revents, err_fd_, err_);
+        if (fds[2].revents != 0)
+            feed();
     }
     return true;
 }
@@ -264,9 +284,10 @@ Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
     // The streams can end before the process does (or the program may have
     // closed them itself), so the wait for its exit keeps to the deadline too.
     int status = 0;
+    rusage usage{};
     pid_t ended = 0;
     for (;;) {
-        ended = ::waitpid(pid_, &status, WNOHANG);
+        ended = ::wait4(pid_, &status, WNOHANG, &usage);
         if (ended < 0 && errno == EINTR)
             ended = 0;
         if (ended != 0 || std::chrono::steady_clock::now() >= deadline)
@@ -276,7 +297,7 @@ Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
     bool timed_out = ended == 0;
     if (timed_out) {
         ::kill(pid_, SIGKILL);
-        while ((ended = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        while ((ended = ::wait4(pid_, &status, 0, &usage)) < 0 && errno == EINTR) {
         }
     }
     if (ended < 0)
@@ -295,6 +316,7 @@ Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
     }
     outcome.out = out_;
     outcome.err = err_;
+    outcome.peak_kib = usage.ru_maxrss;  // in KiB on Linux
     return outcome;
 }
 

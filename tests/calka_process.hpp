@@ -60,6 +60,7 @@ struct Outcome {
     int code = -1;
     std::string out;
     std::string err;
+    long peak_kib = 0;  // the most resident memory it had
 
     bool exited_with(int status) const { return ending == Ending::exited && code == status; }
 };
@@ -105,10 +106,12 @@ public:
     CalkaProcess(const CalkaProcess&) = delete;
     CalkaProcess& operator=(const CalkaProcess&) = delete;
 
-    // Writes to the program's standard input at once. Test inputs are far
-    // smaller than a pipe's buffer, so this never waits for the program; text
-    // sent after the program has stopped reading is dropped.
+    // Queues text for the program's standard input, which takes it as fast
+    // as the program reads, while the test waits for output or for the end:
+    // so no input, however long, is waited on past a deadline. Text that the
+    // program is no longer there to read is dropped.
     void send(const std::string& text);
+    // Ends standard input once what is queued is taken.
     void close_input();
     // Stops reading the program's standard output, as a reader that has gone.
     void close_output();
@@ -123,9 +126,13 @@ public:
 private:
     template <class Done>
     bool pump(std::chrono::steady_clock::time_point deadline, Done done);
+    void feed();
 
     pid_t pid_ = -1;
     Fd in_;
+    std::string input_;  // queued, and not yet taken
+    std::size_t taken_ = 0;
+    bool closing_ = false;
     Fd out_fd_;
     Fd err_fd_;
     std::string out_;

@@ -244,7 +244,7 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
         samples.insert(samples.end(), found.begin(), found.end());
     }
 
-    const std::vector<int> first(unseeded_values().begin(), unseeded_values().begin() + 3);
+    const std::vector<int> first(unseeded_values(3).begin(), unseeded_values(3).begin() + 3);
     std::string platform;
     for (const auto& [name, values] : kGenerators)
         if (values == first)

@@ -44,29 +44,30 @@ void PrintTo(const Grid& grid, std::ostream* os)
 
 class GridWhereTheCurveIsKnown : public ::testing::TestWithParam<Grid> {
 protected:
-    static bool is_miss(const Grid& grid, std::int64_t draw)
+    // The most draws that a count below makes, all replayed.
+    static constexpr std::int64_t kDraws = 1000000;
+
+    static bool is_miss(const Grid& grid, const std::vector<int>& nodes, std::int64_t draw)
     {
-        const std::vector<int>& values = unseeded_values();
         auto at = static_cast<std::size_t>(2 * draw);
-        int column = values[at] % kNodes;
-        int row = values[at + 1] % kNodes;
+        int column = nodes[at];
+        int row = nodes[at + 1];
         return (grid.miss_column == kAnyNode || column == grid.miss_column) && row >= grid.lowest_miss_row;
     }
 
     // Draws among the first `draws` that miss.
-    static std::int64_t misses(const Grid& grid, std::int64_t draws)
+    static std::int64_t misses(const Grid& grid, const std::vector<int>& nodes, std::int64_t draws)
     {
         std::int64_t n = 0;
         for (std::int64_t i = 0; i < draws; ++i)
-            n += is_miss(grid, i) ? 1 : 0;
+            n += is_miss(grid, nodes, i) ? 1 : 0;
         return n;
     }
 
-    static std::int64_t first_miss(const Grid& grid)
+    static std::int64_t first_miss(const Grid& grid, const std::vector<int>& nodes)
     {
-        auto replayed = static_cast<std::int64_t>(kReplayed / 2);
-        for (std::int64_t i = 0; i < replayed; ++i)
-            if (is_miss(grid, i))
+        for (std::int64_t i = 0; i < kDraws; ++i)
+            if (is_miss(grid, nodes, i))
                 return i;
         return -1;
     }
@@ -75,9 +76,10 @@ protected:
 TEST_P(GridWhereTheCurveIsKnown, ExactlyTheDrawsNotBelowTheCurveMiss)
 {
     const Grid& grid = GetParam();
-    std::int64_t first = first_miss(grid);
+    const std::vector<int> nodes = drawn_nodes(kDraws);
+    std::int64_t first = first_miss(grid, nodes);
     ASSERT_GE(first, 0) << "the sequence never misses; the test cannot tell a miss";
-    ASSERT_GT(misses(grid, static_cast<std::int64_t>(kReplayed / 2)), 1);
+    ASSERT_GT(misses(grid, nodes, kDraws), 1);
 
     struct Count {
         std::string typed;
@@ -104,7 +106,7 @@ TEST_P(GridWhereTheCurveIsKnown, ExactlyTheDrawsNotBelowTheCurveMiss)
         if (count.value < 1)
             continue;
         std::int64_t draws = draws_made(count.value);
-        auto k = static_cast<double>(draws - misses(grid, draws));
+        auto k = static_cast<double>(draws - misses(grid, nodes, draws));
         std::string input = std::string(grid.start) + " " + grid.end + " " + count.typed + " " + grid.bound + "\n";
         EXPECT_TRUE(delivered(run_calka(input), as_written(k / count.value * (kp - pp) * max)));
     }

@@ -2,6 +2,12 @@
 // predictions from the grid nodes that the draws pick, and agreement with the
 // exact integral at a million draws. Both evaluate the curve here, with this
 // test's own arithmetic, so a program that integrates anything else fails.
+//
+// The arithmetic is the method's, to the last bit, since a node that meets
+// the curve is a hit or a miss by its last bit: node j of the 101 from a to b
+// is a + (j * 0.01) * (b - a), the curve is exp(-x * x) + sin x, and the
+// estimate is hits / count * width * bound, each evaluated from left to right
+// in double, as the build keeps it (no fused multiply-add).
 
 #include <cmath>
 #include <cstdint>
@@ -20,7 +26,17 @@ namespace {
 
 double curve(double x)
 {
-    return std::exp(-(x * x)) + std::sin(x);
+    return std::exp(-x * x) + std::sin(x);
+}
+
+double node(int j, double a, double b)
+{
+    return a + (j * 0.01) * (b - a);
+}
+
+double estimate(double hits, double count, double start, double end, double bound)
+{
+    return hits / count * (end - start) * bound;
 }
 
 // The integral of the curve from a to b.
@@ -28,14 +44,6 @@ double exact_integral(double a, double b)
 {
     const double half_sqrt_pi = std::sqrt(std::acos(-1.0)) / 2;
     return half_sqrt_pi * (std::erf(b) - std::erf(a)) + std::cos(a) - std::cos(b);
-}
-
-// Node `j` of the 101 from a to b. The program computes it in another order,
-// which can move it by a rounding error; the tests make sure that no drawn node
-// is near enough to the curve for that to matter.
-double node(int j, double a, double b)
-{
-    return a + j * (b - a) / (kNodes - 1);
 }
 
 double number(const char* text)
@@ -47,6 +55,7 @@ struct Rectangle {
     const char* name;
     const char* start;
     const char* end;
+    const char* count;
     const char* bound;
 };
 
@@ -55,51 +64,56 @@ void PrintTo(const Rectangle& r, std::ostream* os)
     *os << r.name;
 }
 
-// A draw is a hit exactly when its node lies strictly below the curve. With
-// the nodes and the curve computed here, the hits among the first draws of the
-// unseeded sequence give the estimate to the last digit.
-class CurveCrossingTheRectangle : public ::testing::TestWithParam<Rectangle> {
-protected:
-    static constexpr int kDraws = 5000;  // twice past the arrays' capacity
-    // Nearer than this to the curve, a node's side could be decided by rounding.
-    static constexpr double kMargin = 1e-9;
-};
+// A draw is a hit exactly when its node lies strictly below the curve, so the
+// hits among the first draws of the unseeded sequence give the estimate to
+// the last digit.
+class CurveCrossingTheRectangle : public ::testing::TestWithParam<Rectangle> {};
 
 TEST_P(CurveCrossingTheRectangle, EstimateCountsTheDrawnNodesBelowTheCurve)
 {
     const Rectangle& r = GetParam();
     double pp = number(r.start);
     double kp = number(r.end);
+    double N = number(r.count);
     double max = number(r.bound);
-    const std::vector<int>& values = unseeded_values();
+    auto draws = static_cast<std::size_t>(draws_made(N));
+    const std::vector<int> nodes = drawn_nodes(draws);
     double k = 0;
-    for (int i = 0; i < kDraws; ++i) {
-        int jx = values[2 * static_cast<std::size_t>(i)] % kNodes;
-        int jy = values[2 * static_cast<std::size_t>(i) + 1] % kNodes;
-        double above = curve(node(jx, pp, kp)) - node(jy, 0, max);
-        ASSERT_GT(std::fabs(above), kMargin) << "draw " << i << " lands on node (" << jx << ", " << jy
-                                             << "), too near the curve to predict; choose another rectangle";
-        if (above > 0)
-            ++k;
-    }
+    for (std::size_t i = 0; i < draws; ++i)
+        k += curve(node(nodes[2 * i], pp, kp)) > node(nodes[2 * i + 1], 0, max) ? 1 : 0;
     // Neither all hits nor all misses, or the case shows nothing of the curve.
     ASSERT_GT(k, 0);
-    ASSERT_LT(k, kDraws);
+    ASSERT_LT(k, static_cast<double>(draws));
 
-    std::string input = std::string(r.start) + "\n" + r.end + "\n" + std::to_string(kDraws) + "\n" + r.bound + "\n";
-    EXPECT_TRUE(delivered(run_calka(input), as_written(k / kDraws * (kp - pp) * max)));
+    std::string input = std::string(r.start) + "\n" + r.end + "\n" + r.count + "\n" + r.bound + "\n";
+    EXPECT_TRUE(delivered(run_calka(input), as_written(estimate(k, N, pp, kp, max))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, CurveCrossingTheRectangle,
                          ::testing::Values(
-                             // From -2 to about -0.6 the curve is below 0; it peaks near 1.26.
-                             Rectangle{"partly_below_zero", "-2", "1.5", "1.5"},
-                             Rectangle{"bound_above_the_peak", "0.3", "3", "2"},
+                             // Twice past the arrays' capacity. From -2 to about -0.6 the curve is
+                             // below 0; it peaks near 1.26.
+                             Rectangle{"partly_below_zero", "-2", "1.5", "5000", "1.5"},
+                             Rectangle{"bound_above_the_peak", "0.3", "3", "5000", "2"},
                              // The part of the curve above the bound is not counted.
-                             Rectangle{"bound_cutting_the_peak", "0.2", "2.5", "1.1"},
+                             Rectangle{"bound_cutting_the_peak", "0.2", "2.5", "5000", "1.1"},
                              // Far from 0 the curve is all but sin x: below 0 up to 2 pi, above it after.
-                             Rectangle{"where_the_sine_rules", "3", "9", "1"},
-                             Rectangle{"given_backwards", "2.5", "-1", "1.3"}),
+                             Rectangle{"where_the_sine_rules", "3", "9", "5000", "1"},
+                             Rectangle{"given_backwards", "2.5", "-1", "5000", "1.3"},
+                             // Below, with the GNU C library's generator, a drawn node meets the
+                             // curve so nearly that one rounding decides its hit. Here the node
+                             // rounded once, as a fused multiply-add would, lies on the other side.
+                             Rectangle{"node_rounded_twice", "-4", "1", "2500", "1"},
+                             // Here the node as a + j * (0.01 * (b - a)), or as a + j * (b - a) / 100.
+                             Rectangle{"node_in_its_own_order", "-4", "1", "200000", "0.46272544665756032"},
+                             // Here the curve with e^(-x^2) as 1 / e^(x^2).
+                             Rectangle{"exponential_of_the_negated_square", "-4", "1", "200000", "0.54180809748803194"},
+                             // Here the curve with its exponential in single precision.
+                             Rectangle{"exponential_in_double", "0", "2", "20000", "1.0383906135042404"},
+                             // A subnormal width: hits / count times the width is subnormal, with
+                             // few bits, which the bound then scales up; another order gives other
+                             // digits.
+                             Rectangle{"estimate_from_left_to_right", "0", "1e-320", "2500", "1e300"}),
                          ::testing::PrintToStringParamName());
 
 struct Span {
@@ -144,7 +158,7 @@ TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
     // A node stands for a cell of 1/101 of the width and of the bound, and
     // counting nodes puts the curve off by less than a cell in each column:
     // the grid's bias is below one row of cells.
-    EXPECT_LE(std::fabs(expected - exact_integral(s.start, s.end)), area / kNodes)
+    ASSERT_LE(std::fabs(expected - exact_integral(s.start, s.end)), area / kNodes)
         << "grid expectation " << expected << ", exact integral " << exact_integral(s.start, s.end);
 
     constexpr double kDraws = 1e6;

@@ -13,30 +13,40 @@
 // chosen by one generator value modulo the count.
 constexpr int kNodes = 101;
 
-// The values of a million draws, two each.
-constexpr std::size_t kReplayed = 2000000;
-
-// The first kReplayed values of the never-seeded rand() of the C library that
-// calka runs on, printed once by the helper built beside it and started
-// through the same launcher.
-inline const std::vector<int>& unseeded_values()
+// The first `count` values (at least) of the never-seeded rand() of the C
+// library that calka runs on, printed by the helper built beside it and
+// started through the same launcher. Each test process asks for what it uses,
+// and the helper runs again only when a test needs more than it has.
+inline const std::vector<int>& unseeded_values(std::size_t count)
 {
-    static const std::vector<int> values = [] {
-        Launch helper;
-        helper.program = beside_calka("unseeded_rand");
-        helper.args = {std::to_string(kReplayed)};
-        Outcome run = run_calka("", helper);
-        if (!run.exited_with(0) || !run.err.empty())
-            throw std::runtime_error(helper.program + " " + describe_ending(run) + ": " + run.err);
-        std::vector<int> read;
-        read.reserve(kReplayed);
-        std::istringstream text(run.out);
-        for (int value = 0; text >> value;)
-            read.push_back(value);
-        if (read.size() != kReplayed || !text.eof())
-            throw std::runtime_error(helper.program + " printed " + std::to_string(read.size()) + " values, not " +
-                                     std::to_string(kReplayed));
-        return read;
-    }();
+    static std::vector<int> values;
+    if (values.size() >= count)
+        return values;
+    Launch helper;
+    helper.program = beside_calka("unseeded_rand");
+    helper.args = {std::to_string(count)};
+    Outcome run = run_calka("", helper);
+    if (!run.exited_with(0) || !run.err.empty())
+        throw std::runtime_error(helper.program + " " + describe_ending(run) + ": " + run.err);
+    std::vector<int> read;
+    read.reserve(count);
+    std::istringstream text(run.out);
+    for (int value = 0; text >> value;)
+        read.push_back(value);
+    if (read.size() != count || !text.eof())
+        throw std::runtime_error(helper.program + " printed " + std::to_string(read.size()) + " values, not " +
+                                 std::to_string(count));
+    values = std::move(read);
     return values;
+}
+
+// The nodes, by index from 0 to 100, of the first `draws` draws: the abscissa's
+// of draw i at 2 i, its ordinate's at 2 i + 1.
+inline std::vector<int> drawn_nodes(std::size_t draws)
+{
+    const std::vector<int>& values = unseeded_values(2 * draws);
+    std::vector<int> nodes(2 * draws);
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        nodes[n] = values[n] % kNodes;
+    return nodes;
 }
