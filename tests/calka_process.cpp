@@ -277,6 +277,11 @@ bool CalkaProcess::wait_for_output_ending(const std::string& suffix, std::chrono
     return pump(std::chrono::steady_clock::now() + timeout, [&] { return ends_with(out_, suffix); });
 }
 
+bool CalkaProcess::wait_for_input_taken(std::chrono::milliseconds timeout)
+{
+    return pump(std::chrono::steady_clock::now() + timeout, [&] { return !in_ || taken_ == input_.size(); });
+}
+
 Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
 {
     auto deadline = std::chrono::steady_clock::now() + timeout;

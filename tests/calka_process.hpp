@@ -117,6 +117,8 @@ public:
     void close_output();
     // Waits until the standard output so far ends with `suffix`.
     bool wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout);
+    // Waits until the program has taken all the input queued, or is gone.
+    bool wait_for_input_taken(std::chrono::milliseconds timeout);
     // Waits, until the deadline, for the output streams to end and the program
     // to exit, and kills it if it has not. Standard input is left as it is.
     Outcome finish(std::chrono::milliseconds timeout);

@@ -70,6 +70,18 @@ Token not_a_number(std::string name, Text text)
 
 const double kSmallestSubnormal = std::numeric_limits<double>::denorm_min();
 
+// 2^-1075, half the smallest subnormal, in all its 752 significant digits: the
+// midpoint between 0 and the smallest subnormal, which a read keeps whole.
+const std::string kHalfTheSmallestSubnormal =
+    "2.47032822920623272088284396434110686182529901307162382212792841250337753635104375932649918180817996"
+    "1898982823477228588654633283551779698981993873980053909390631503565951557022639229085839244910518443"
+    "5931802849936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927"
+    "8343384093519780155312465972635795746227664652728272200563740064854999770965994704540208281662262378"
+    "5739345073633900796776193057750674017632467360096895134053553745851666113422376667860416215968046191"
+    "4467291840300530057530849048765391711386591646239524912623653881879636239373280423891018672348497668"
+    "2350898633885879256283027559956575244555072551893136908362547791869486679949683240497058210285131854"
+    "51396213837722826145437693412532098591327667236328125e-324";
+
 const Token kTokens[] = {
     // Every spelling that the form allows.
     number("zero", "0", 0.0),
@@ -106,6 +118,18 @@ const Token kTokens[] = {
     number("huge_negative_exponent", "1e-99999999999999999999", 0.0),
     number("long_underflow", {"0.", 100000, '0', "1"}, 0.0),
     number("zero_with_a_huge_exponent", "0e99999999999", 0.0),
+    // Long tokens whose exponent makes up for their length.
+    number("whole_digits_and_a_low_exponent", {"5", 20000, '0', "e-20001"}, 0.5),
+    number("leading_zeros_and_a_high_exponent", {".", 30000, '0', "5e30000"}, 0.5),
+    number("minus_zero_point_zeros_and_a_high_exponent", {"-0.", 20000, '0', "25e20000"}, -0.25),
+    number("exponent_of_a_million_digits", {"5e-", 1000000, '0', "1"}, 0.5),
+    number("underflow_by_a_million_digit_exponent", {".5e-", 1000000, '9', ""}, 0.0),
+    // The midpoint between 0 and the smallest subnormal rounds to even, 0; a
+    // non-zero digit however far after it rounds up.
+    number("half_the_smallest_subnormal", kHalfTheSmallestSubnormal, 0.0),
+    number("just_above_half_the_smallest_subnormal",
+           {kHalfTheSmallestSubnormal.substr(0, kHalfTheSmallestSubnormal.find('e')), 100000, '0', "1e-324"},
+           kSmallestSubnormal),
 
     // Words, which some libraries read as infinity or NaN.
     not_a_number("word", "abc"),
@@ -149,11 +173,29 @@ const Token kTokens[] = {
     not_a_number("point_then_exponent", ".e1"),
     not_a_number("sign_point_exponent", "-.e1"),
     not_a_number("exponent_alone", "e5"),
+    // Letters beside e that other languages take as exponents or suffixes.
+    not_a_number("fortran_exponent", "5d-1"),
+    not_a_number("capital_fortran_exponent", "5D-1"),
+    not_a_number("float_suffix", "0.5f"),
+    not_a_number("long_double_suffix", "0.5L"),
+    // Punctuation where a blank would end the number.
+    not_a_number("point_after_the_fraction", ".5."),
+    not_a_number("semicolon_between_numbers", "0;1"),
+    not_a_number("trailing_semicolon", "0.5;"),
+    not_a_number("trailing_colon", "0.5:"),
+    not_a_number("fraction_bar", "1/2"),
+    // A blank after a sign ends the token: the sign alone is no number.
+    not_a_number("blank_after_minus", "- 0"),
+    not_a_number("tab_after_plus", "+\t.5"),
+    not_a_number("line_break_after_minus", "-\n.5"),
     not_a_number("digit_group_separator", "1_000"),
     not_a_number("trailing_nul", std::string("1\0", 2)),
     not_a_number("trailing_non_ascii", "1\xc4\x85"),
     not_a_number("trailing_delete", "1\x7f"),
     not_a_number("trailing_escape", "0.5\x1b"),
+    // Windows's end-of-file byte, which is a byte like any other in a pipe.
+    not_a_number("trailing_ctrl_z", "0.5\x1a"),
+    not_a_number("ctrl_z_inside", "0\x1a.5"),
     not_a_number("fullwidth_digit", "\xef\xbc\x91"),
     not_a_number("arabic_indic_digit", "\xd9\xa3"),
     not_a_number("long_then_a_letter", {"", 100000, '1', "x"}),
@@ -168,6 +210,7 @@ const Token kTokens[] = {
     not_a_number("overflow_written_out", {"1", 309, '0', ""}),
     not_a_number("long_negative_overflow", {"-", 400, '9', ""}),
     not_a_number("overflow_by_exponent", "0.0000001e316"),
+    not_a_number("overflow_by_a_million_digit_exponent", {"1e", 1000000, '9', ""}),
 };
 
 const char* const kPlace[] = {"start", "end", "count", "bound"};
@@ -211,5 +254,91 @@ INSTANTIATE_TEST_SUITE_P(Tokens, TokenInEachPlace,
                          [](const ::testing::TestParamInfo<TokenInPlace>& row) {
                              return std::get<0>(row.param).name + "_as_" + kPlace[std::get<1>(row.param)];
                          });
+
+// A count makes one draw for each whole number from 0 below it, so a count a
+// hair above a whole number makes one draw more: there the last bit of its
+// reading shows. With the answers 0, 1 and 0.5 around it every draw is a hit.
+// The rows lie about the midpoint between 1 and the double after it, 1 + 2^-52,
+// which rounds to even, 1, unless a non-zero digit follows it, however far.
+const std::string kMidpointAboveOne = "1.00000000000000011102230246251565404236316680908203125";
+const std::string kMidpointDigits = "1" + kMidpointAboveOne.substr(2);
+const double kAboveOne = 1.0000000000000002;
+
+struct Count {
+    std::string name;
+    Text text;
+    double value;
+};
+
+void PrintTo(const Count& count, std::ostream* os)
+{
+    *os << count.name;
+}
+
+class CountNearAWholeNumber : public ::testing::TestWithParam<Count> {};
+
+TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
+{
+    const Count& count = GetParam();
+    const double N = count.value;
+    const auto hits = static_cast<double>(draws_made(N));
+    EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(hits / N * (1 - 0) * 0.5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountNearAWholeNumber,
+    ::testing::Values(Count{"the_midpoint", kMidpointAboveOne, 1.0},
+                      Count{"a_digit_right_after_the_midpoint", kMidpointAboveOne + "000001", kAboveOne},
+                      Count{"a_digit_far_after_the_midpoint", {kMidpointAboveOne, 100000, '0', "1"}, kAboveOne},
+                      Count{"a_million_zeros_after_the_midpoint", {kMidpointAboveOne, 1000000, '0', ""}, 1.0},
+                      Count{"a_digit_past_a_million_zeros", {kMidpointAboveOne, 1000000, '0', "1"}, kAboveOne},
+                      Count{"just_below_the_midpoint",
+                            {kMidpointAboveOne.substr(0, kMidpointAboveOne.size() - 1) + "4", 100000, '9', ""},
+                            1.0},
+                      Count{"the_midpoint_after_a_million_leading_zeros",
+                            {"0.", 1000000, '0', kMidpointDigits + "1e1000001"},
+                            kAboveOne},
+                      Count{
+                          "the_midpoint_in_a_long_whole_part", {kMidpointDigits, 100000, '0', "1e-100054"}, kAboveOne}),
+    ::testing::PrintToStringParamName());
+
+// A bound about the largest double, on [-2, -1], where the curve is below 0 so
+// that no draw is a hit: a bound that reads as a number gives 0 / 10 x 1 x
+// bound = 0, and one beyond the largest double NaN. Halfway between the
+// largest double and 2^1024, the rounding is to even, beyond it.
+const std::string kMidpointAboveTheLargest =
+    "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330286416692"
+    "887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730270069855571366959622842"
+    "914819860834936475292719074168444365510704342711559699508093042880177904174497792";
+
+struct Bound {
+    std::string name;
+    Text text;
+    bool number;
+};
+
+void PrintTo(const Bound& bound, std::ostream* os)
+{
+    *os << bound.name;
+}
+
+class BoundNearTheLargestDouble : public ::testing::TestWithParam<Bound> {};
+
+TEST_P(BoundNearTheLargestDouble, IsANumberUpToTheMidpointAboveIt)
+{
+    const Bound& bound = GetParam();
+    EXPECT_TRUE(delivered(run_calka("-2 -1 10 " + bound.text.whole() + "\n"), bound.number ? "0" : "nan"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, BoundNearTheLargestDouble,
+    ::testing::Values(
+        Bound{"the_largest", "1.7976931348623157e308", true},
+        Bound{"just_below_the_midpoint",
+              {kMidpointAboveTheLargest.substr(0, kMidpointAboveTheLargest.size() - 1) + "1.", 100000, '9', ""},
+              true},
+        Bound{"the_midpoint", kMidpointAboveTheLargest, false},
+        Bound{"a_digit_far_after_the_midpoint", {kMidpointAboveTheLargest + ".", 100000, '0', "1"}, false}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace

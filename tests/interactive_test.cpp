@@ -35,46 +35,43 @@ Outcome answer_at_each_prompt(const std::vector<std::string>& answers)
     return calka.finish(10s);
 }
 
-TEST(Interactive, EachPromptIsShownBeforeItsAnswerIsRead)
-{
-    // The last answer ends with Enter: the result must come at once.
-    EXPECT_TRUE(delivered(answer_at_each_prompt({"0\n", "1\n", "10\n", "0.5\n"}), "0.5"));
-}
-
-// A first answer that is not a number ends the run at once with NaN. Were
-// "nan" or "inf" read as numbers, the run would wait for a second answer. The
-// answers typed without Enter end the run too: the first character that no
-// number can go on with decides, and nothing after it is waited for.
-struct Answer {
+// What a user types at each prompt, and the result that must follow at once.
+struct Typed {
     const char* name;
-    const char* typed;
+    std::vector<std::string> answers;
+    const char* result;  // "nan" for a NaN of either sign
 };
 
-void PrintTo(const Answer& answer, std::ostream* os)
+void PrintTo(const Typed& typed, std::ostream* os)
 {
-    *os << answer.name;
+    *os << typed.name;
 }
 
-class FailedFirstAnswer : public ::testing::TestWithParam<Answer> {};
+class AtATerminal : public ::testing::TestWithParam<Typed> {};
 
-TEST_P(FailedFirstAnswer, EndsTheRunWithoutWaitingForMore)
+TEST_P(AtATerminal, EachPromptIsShownBeforeItsAnswerIsReadAndTheResultComesAtOnce)
 {
-    EXPECT_TRUE(delivered(answer_at_each_prompt({GetParam().typed}), "nan"));
+    EXPECT_TRUE(delivered(answer_at_each_prompt(GetParam().answers), GetParam().result));
 }
 
+// A first answer that is not a number ends the run at once with NaN: were
+// "nan" or "inf" read as numbers, the run would wait for a second answer. The
+// answers typed without Enter end the run too: the first character that no
+// number can go on with decides, and nothing after it is waited for. So does
+// a carriage return, on every platform.
 INSTANTIATE_TEST_SUITE_P(
-    Answers, FailedFirstAnswer,
-    ::testing::Values(Answer{"word", "abc\n"}, Answer{"nan", "nan\n"}, Answer{"inf", "inf\n"},
-                      Answer{"minus_infinity", "-infinity\n"}, Answer{"word_without_enter", "abc"},
-                      Answer{"inf_without_enter", "inf"}, Answer{"trailing_letter_without_enter", "1x"},
-                      Answer{"hex_prefix_without_enter", "0x"}, Answer{"second_point_without_enter", "1.5."},
-                      Answer{"second_exponent_without_enter", "1e5e"}, Answer{"two_signs_without_enter", "+-"},
-                      Answer{"point_then_exponent_without_enter", ".e"}),
+    Answers, AtATerminal,
+    ::testing::Values(Typed{"each_answer_with_enter", {"0\n", "1\n", "10\n", "0.5\n"}, "0.5"},
+                      Typed{"all_four_ended_by_a_lone_carriage_return", {"0 1 10 0.5\r"}, "0.5"},
+                      Typed{"a_partial_number_as_the_last_answer", {"0\n", "1\n", "10\n", "0,5"}, "nan"},
+                      Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"inf", {"inf\n"}, "nan"},
+                      Typed{"minus_infinity", {"-infinity\n"}, "nan"}, Typed{"word_without_enter", {"abc"}, "nan"},
+                      Typed{"inf_without_enter", {"inf"}, "nan"}, Typed{"trailing_letter_without_enter", {"1x"}, "nan"},
+                      Typed{"hex_prefix_without_enter", {"0x"}, "nan"},
+                      Typed{"second_point_without_enter", {"1.5."}, "nan"},
+                      Typed{"second_exponent_without_enter", {"1e5e"}, "nan"},
+                      Typed{"two_signs_without_enter", {"+-"}, "nan"},
+                      Typed{"point_then_exponent_without_enter", {".e"}, "nan"}),
     ::testing::PrintToStringParamName());
-
-TEST(Interactive, APartialNumberAsTheLastAnswerEndsTheRunAtOnce)
-{
-    EXPECT_TRUE(delivered(answer_at_each_prompt({"0\n", "1\n", "10\n", "0,5"}), "nan"));
-}
 
 }  // namespace
