@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,35 +59,34 @@ std::vector<std::string> lines_of(const std::string& path)
     return lines;
 }
 
-// The samples of one document: after each line that starts with `marker`
-// and goes on with the generator's name, the lines that `block` takes from
-// those after it.
-template <class Block>
-std::vector<Sample> samples_in(const std::string& path, const std::string& marker, Block block)
-{
-    std::vector<std::string> lines = lines_of(path);
-    std::vector<Sample> samples;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!starts_with(lines[n], marker))
-            continue;
-        std::string generator = lines[n].substr(marker.size());
-        samples.push_back(
-            {path + ":" + std::to_string(n + 1), generator.substr(0, generator.find(' ')), block(lines, n + 1)});
-    }
-    return samples;
-}
-
-// The samples of a Markdown document: the indented block after each marker.
+// The samples of a Markdown document, read by tools/blocks, which reads the
+// blocks that CI runs by the same rule.
 std::vector<Sample> markdown_samples(const std::string& path)
 {
-    return samples_in(path, "<!-- sample: ", [](const std::vector<std::string>& lines, std::size_t at) {
-        while (at < lines.size() && lines[at].empty())
-            ++at;
-        std::vector<std::string> block;
-        for (; at < lines.size() && starts_with(lines[at], "    "); ++at)
-            block.push_back(lines[at].substr(4));
-        return block;
-    });
+    Launch blocks;
+    blocks.program = CALKA_SOURCE_DIR "/tools/blocks";
+    blocks.args = {path};
+    blocks.through_launcher = false;
+    Outcome run = run_calka("", blocks);
+    if (!run.exited_with(0) || !run.err.empty())
+        throw std::runtime_error("tools/blocks " + describe_ending(run) + ": " + run.err);
+    // Each block is "FILE:LINE: MARK", a line break and its lines, then a NUL.
+    std::vector<Sample> samples;
+    std::istringstream records(run.out);
+    for (std::string record; std::getline(records, record, '\0');) {
+        std::istringstream lines(record);
+        std::string head;
+        std::getline(lines, head);
+        const std::string mark = ": sample: ";
+        std::size_t at = head.find(mark);
+        if (at == std::string::npos)
+            continue;
+        Sample sample{head.substr(0, at), head.substr(at + mark.size()), {}};
+        for (std::string line; std::getline(lines, line);)
+            sample.lines.push_back(line);
+        samples.push_back(sample);
+    }
+    return samples;
 }
 
 // Undoes the roff escapes that the manual page's examples use, and refuses
@@ -116,17 +116,26 @@ std::string unescaped(const std::string& roff, const std::string& where)
     return text;
 }
 
-// The samples of the manual page: the .EX block after each marker.
+// The samples of the manual page: the .EX block after each line that starts
+// with the marker and goes on with the generator's name.
 std::vector<Sample> manual_samples(const std::string& path)
 {
-    return samples_in(path, ".\\\" sample: ", [&path](const std::vector<std::string>& lines, std::size_t at) {
+    const std::string marker = ".\\\" sample: ";
+    std::vector<std::string> lines = lines_of(path);
+    std::vector<Sample> samples;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!starts_with(lines[n], marker))
+            continue;
+        std::string generator = lines[n].substr(marker.size());
+        Sample sample{path + ":" + std::to_string(n + 1), generator.substr(0, generator.find(' ')), {}};
+        std::size_t at = n + 1;
         while (at < lines.size() && lines[at] != ".EX")
             ++at;
-        std::vector<std::string> block;
         for (++at; at < lines.size() && lines[at] != ".EE"; ++at)
-            block.push_back(unescaped(lines[at], path + ":" + std::to_string(at + 1)));
-        return block;
-    });
+            sample.lines.push_back(unescaped(lines[at], path + ":" + std::to_string(at + 1)));
+        samples.push_back(sample);
+    }
+    return samples;
 }
 
 // Every block of the documents that shows a command run must carry a marker,

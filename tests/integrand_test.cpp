@@ -168,12 +168,12 @@ TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
     std::string result;
     ASSERT_TRUE(answered(run_calka(input.str()), result));
     char* end = nullptr;
-    const double estimate = std::strtod(result.c_str(), &end);
+    const double calka = std::strtod(result.c_str(), &end);
     ASSERT_EQ(end, result.c_str() + result.size()) << "result: " << result;
 
     const double standard_error = area * std::sqrt(share * (1 - share) / kDraws);
-    EXPECT_LE(std::fabs(estimate - expected), 5 * standard_error)
-        << "estimate " << estimate << ", grid expectation " << expected << ", standard error " << standard_error;
+    EXPECT_LE(std::fabs(calka - expected), 5 * standard_error)
+        << "estimate " << calka << ", grid expectation " << expected << ", standard error " << standard_error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, ConvergesToTheIntegral,
