@@ -72,7 +72,7 @@ private:
     // Plain numbers of the first four forms always read as numbers.
     std::string number(bool plain)
     {
-        switch (below(plain ? 4 : 8)) {
+        switch (below(plain ? 4 : 9)) {
             case 0:
                 return sign() + digits(6);
             case 1:
@@ -89,9 +89,14 @@ private:
                 return pick({"0x1p3", "0X1A", "-0x.8p1", "0x", "0x1.8p-2", "0xffff"});
             case 6:
                 return sign() + digits(40) + "." + digits(40);
-            default:
+            case 7:
                 return pick({"1.", ".", "+", "-", "e5", "1e", "1e+", "--1", "+-1", "1..2", "1.2.3", "1e5e3", "1,5",
                              "5-", "1 000"});
+            default:
+                // Near misses: letters beside e, punctuation beside a blank,
+                // a blank after a sign, Windows's end-of-file byte.
+                return pick({"1d5", "2D-1", "0.5f", "1L", ".5.", "0;1", "5;", "1:", "1/2", "- 0", "+ .5", "-\t1",
+                             "0.5\x1a", "1\x1a.3"});
         }
     }
 
@@ -118,8 +123,29 @@ private:
 
     std::string count()
     {
-        return pick({"0", "-3", "1", "7", "10.5", ".5", "2.5e2", "1e3", "+12", "2500", "2501", "2500.5", "-0", "1e-400",
-                     "0x10", "3e0", "4999"});
+        // Some a hair above a whole number, where the last bit of the reading
+        // makes one draw more.
+        return pick({"0",
+                     "-3",
+                     "1",
+                     "7",
+                     "10.5",
+                     ".5",
+                     "2.5e2",
+                     "1e3",
+                     "+12",
+                     "2500",
+                     "2501",
+                     "2500.5",
+                     "-0",
+                     "1e-400",
+                     "0x10",
+                     "3e0",
+                     "4999",
+                     "1.0000000000000002",
+                     "2.0000000000000004",
+                     "1.00000000000000011102230246251565404236316680908203125",
+                     "1.000000000000000111022302462515654042363166809082031250000001"});
     }
 
     std::string token(bool is_count, bool plain)
