@@ -50,11 +50,11 @@ static double read_answer()
     constexpr double unread = std::numeric_limits<double>::quiet_NaN();
     constexpr std::string_view blank = " \t\n\v\f\r";  // the "C" locale's, which the program never leaves
     constexpr std::string_view digit = "0123456789";
-    // A token is scanned whole but not stored: its value is decided by its
-    // first 768 significant digits, whether any non-zero digit follows them,
-    // and its decimal exponent, so that memory stays the same however long it
-    // is. A count of digits or an exponent is kept up to `far`, beyond any
-    // double and any input that could be sent in centuries.
+    // A token is scanned whole but not stored, so that memory stays the same
+    // however long it is: its nearest double depends only on its first 768
+    // significant digits, whether a non-zero digit follows them, and its
+    // decimal exponent. A count of digits or an exponent is kept up to `far`,
+    // beyond any double and any input that could be sent in centuries.
     constexpr std::size_t kept_digits = 800;
     constexpr std::int64_t far = 100'000'000'000'000'000;
     if (!std::cin.good()) {
