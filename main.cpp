@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -38,25 +41,34 @@ static double rand(double a, double b)
     return y;
 }
 
+// One line on standard error, as other command-line tools say what failed:
+// the program, what it could not do, and the reason that errno gave, if any.
+static void complain(const char* what, int reason)
+{
+    std::cerr << "calka: " << what;
+    if (reason != 0)
+        std::cerr << ": " << std::strerror(reason);
+    std::cerr << '\n';
+}
+
 // Reads one answer: after white space, a token that is wholly a decimal number
 // [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?, of any length, as
-// the nearest double. The form is checked here because standard libraries
+// its nearest double. The form is checked here because standard libraries
 // differ in what else their extraction takes for a number (hexadecimal, inf,
-// nan). A token of another form, a value beyond the largest double or the end
-// of input fails the read, and then every later one: the answer is NaN, so
-// that a broken dialogue ends in NaN, never in a number that looks like one.
+// nan). Another form, a number whose nearest double is infinite, the end of
+// input or a read error fails this read and every later one: the answer is
+// NaN, so that a broken dialogue never ends in a number that looks like one.
 static double read_answer()
 {
     constexpr double unread = std::numeric_limits<double>::quiet_NaN();
+    constexpr int end = std::char_traits<char>::eof();
     constexpr std::string_view blank = " \t\n\v\f\r";  // the "C" locale's, which the program never leaves
     constexpr std::string_view digit = "0123456789";
-    // A token is scanned whole but not stored, so that memory stays the same
-    // however long it is: its nearest double depends only on its first 768
-    // significant digits, whether a non-zero digit follows them, and its
-    // decimal exponent. A count of digits or an exponent is kept up to `far`,
-    // beyond any double and any input that could be sent in centuries.
-    constexpr std::size_t kept_digits = 800;
-    constexpr std::int64_t far = 100'000'000'000'000'000;
+    // A token is scanned, not stored, so that memory stays the same however
+    // long it is. Its nearest double depends only on its first 768 significant
+    // digits, whether a non-zero digit follows, and its decimal exponent: no
+    // midpoint between two doubles has more (2^-1022 - 2^-1075 has 768).
+    constexpr std::size_t kept_digits = 768;
     if (!std::cin.good()) {
         std::cin.setstate(std::ios::failbit);
         return unread;
@@ -67,81 +79,81 @@ static double read_answer()
     // input that its answer does not need.
     std::streambuf& in = *std::cin.rdbuf();
     int c = in.sgetc();
-    auto is = [&](std::string_view set) {
-        return c != std::char_traits<char>::eof() && set.find(static_cast<char>(c)) != std::string_view::npos;
+    auto is = [&c](std::string_view set) {
+        return c != end && set.find(static_cast<char>(c)) != std::string_view::npos;
     };
-    auto take = [&](std::string_view set) {
-        if (!is(set))
-            return false;
-        c = in.snextc();
-        return true;
-    };
-    // The value is 0.kept x 10^scale, and more than that if `dropped`.
-    std::string kept;
-    bool dropped = false;
-    std::int64_t scale = 0;
-    // Takes a run of digits, handing each to `use`; false if there is none.
-    auto digits = [&](auto use) {
-        bool any = false;
-        for (; is(digit); c = in.snextc(), any = true)
-            use(static_cast<char>(c));
-        return any;
-    };
-    // Keeps a digit of the mantissa; false for a zero before the first other.
-    auto significant = [&](char d) {
-        if (kept.empty() && d == '0')
-            return false;
-        if (kept.size() < kept_digits)
-            kept += d;
-        else
-            dropped = dropped || d != '0';
-        return true;
-    };
-
     while (is(blank))
         c = in.snextc();
-    bool negative = is("-");
-    take("+-");
-    // Each digit of the whole part from the first non-zero one on raises the
-    // scale, and each zero of the fraction before any other digit lowers it.
-    bool whole = digits([&](char d) {
-        if (significant(d) && scale < far)
+    bool negative = c == '-';
+    if (is("+-"))
+        c = in.snextc();
+
+    // The magnitude is 0.<kept> x 10^scale, and a little more if a non-zero
+    // digit was dropped. No input is long enough for a count of its digits to
+    // come near the limits of scale; an exponent's value is held at 10^17.
+    char kept[kept_digits];
+    std::size_t kept_count = 0;
+    bool dropped = false;
+    std::int64_t scale = 0;
+    bool number = false;
+    for (bool fraction = false; is(digit) || (c == '.' && !fraction); c = in.snextc()) {
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        number = true;
+        if (kept_count == 0 && c == '0') {
+            // A leading zero: nothing before the point, a power of ten less after it.
+            if (fraction)
+                --scale;
+            continue;
+        }
+        if (!fraction)
             ++scale;
-    });
-    bool fraction = take(".") && digits([&](char d) {
-                        if (!significant(d) && scale > -far)
-                            --scale;
-                    });
-    bool number = whole || fraction;
-    if (number && take("eE")) {
-        bool down = is("-");
-        take("+-");
+        if (kept_count < kept_digits)
+            kept[kept_count++] = static_cast<char>(c);
+        else
+            dropped = dropped || c != '0';
+    }
+    if (number && is("eE")) {
+        c = in.snextc();
+        bool down = c == '-';
+        if (is("+-"))
+            c = in.snextc();
+        number = is(digit);  // an exponent has at least one digit
         std::int64_t exponent = 0;
-        number = digits([&](char d) {
-            if (exponent < far)
-                exponent = exponent * 10 + (d - '0');
-        });
+        for (; is(digit); c = in.snextc())
+            exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 100'000'000'000'000'000);
         scale += down ? -exponent : exponent;
     }
-
-    bool ended = c == std::char_traits<char>::eof();
-    if (ended)
-        std::cin.setstate(std::ios::eofbit);
-    if (!number || !(ended || is(blank))) {
-        std::cin.setstate(std::ios::failbit);
-        return unread;
+    number = number && (c == end || is(blank));
+    if (c == end && std::ferror(stdin) != 0) {
+        complain("cannot read standard input", errno);
+        number = false;
     }
-    // strtod rounds the short form as it would the whole token: a 1 after the
-    // kept digits stands for the non-zero ones dropped. Beyond an exponent of
-    // 9999 every such number overflows or underflows, and every C library
-    // reads that far (MinGW-w64's stops at 19999).
-    std::string normal = (negative ? "-0." : "0.") + kept + (dropped ? "1" : "0") + "e" +
-                         std::to_string(std::clamp<std::int64_t>(scale, -9999, 9999));
-    // A value too small for a double comes back as a subnormal or a zero of
-    // its sign, and is read as that; one too large comes back infinite.
-    double value = std::strtod(normal.c_str(), nullptr);
-    if (std::isfinite(value))
-        return value;
+    // Known here, so that no later read asks the C library again: after Ctrl+D
+    // at a terminal, one whose end of file is not sticky would wait for more.
+    if (c == end)
+        std::cin.setstate(std::ios::eofbit);
+
+    // The short form rounds as the whole token: its 1 after the kept digits
+    // stands for the dropped ones. Beyond an exponent of 9999 every such
+    // number overflows or underflows, and every library reads that far.
+    char form[kept_digits + 16];
+    std::snprintf(form, sizeof form, "0.%.*s%ce%d", static_cast<int>(kept_count), kept, dropped ? '1' : '0',
+                  static_cast<int>(std::clamp<std::int64_t>(scale, -9999, 9999)));
+#ifdef __cpp_lib_to_chars
+    // MinGW-w64's strtod misrounds some of these; from_chars rounds as the
+    // standard says, but leaves a value beyond the range of doubles unset.
+    double value = 0;
+    if (std::from_chars(form, form + std::strlen(form), value).ec == std::errc::result_out_of_range)
+        value = scale < 0 ? 0 : HUGE_VAL;
+#else
+    // libc++ has no from_chars for double; the C libraries under it round right.
+    double value = std::strtod(form, nullptr);
+#endif
+    if (number && std::isfinite(value))
+        return negative ? -value : value;
     std::cin.setstate(std::ios::failbit);
     return unread;
 }
@@ -158,11 +170,7 @@ static void put(const Text& text)
     errno = 0;
     if (std::cout << text << std::flush)
         return;
-    int reason = errno;
-    std::cerr << "calka: cannot write to standard output";
-    if (reason != 0)
-        std::cerr << ": " << std::strerror(reason);
-    std::cerr << '\n';
+    complain("cannot write to standard output", errno);
     std::exit(1);
 }
 
@@ -177,9 +185,8 @@ static double ask(const char* prompt)
 int main()
 {
 #ifdef _WIN32
-    // The bytes as Linux reads them: in the C runtime's text mode a 0x1A byte
-    // would end the input, and a lone carriage return would wait for the
-    // next byte, to see whether a line feed follows.
+    // The bytes as Linux reads them: text mode would end the input at a 0x1A
+    // byte, and after a carriage return wait to see if a line feed follows.
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     double k = 0;
@@ -198,10 +205,9 @@ int main()
         double y[TABs] = {};
         double xs = 0;
         double ys = 0;
-        // The index is compared with the count as a double: a count beyond
-        // every integer, or a NaN, must never be converted to an integer,
-        // which would be undefined. It is 64-bit because 2^31 draws take only
-        // a minute; no test makes that many.
+        // The index is compared with the count as a double: converting a
+        // NaN, or a count beyond every integer, to an integer is undefined.
+        // It is 64-bit because 2^31 draws take only a minute.
         for (std::int64_t i = 0; static_cast<double>(i) < N; ++i) {
             double& xi = i < TABs ? x[i] : xs;
             double& yi = i < TABs ? y[i] : ys;
@@ -216,5 +222,6 @@ int main()
 
     double calka = k / N * (kp - pp) * max;
     put(calka);
-    return 0;
+    // A read error was reported as it happened; the status tells a script.
+    return std::ferror(stdin) != 0 ? 1 : 0;
 }
