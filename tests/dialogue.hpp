@@ -2,8 +2,6 @@
 // finished run.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -40,12 +38,6 @@ inline std::string as_written(double value)
     std::ostringstream text;
     text << value;
     return text.str();
-}
-
-// How many draws a count makes: one for each whole number from 0 below it.
-inline std::int64_t draws_made(double count)
-{
-    return count > 0 ? static_cast<std::int64_t>(std::ceil(count)) : 0;
 }
 
 // The run ended by itself with status 0 and nothing on standard error, and

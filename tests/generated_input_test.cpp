@@ -23,6 +23,7 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "method.hpp"
 #include "text.hpp"
 
 namespace {
@@ -281,14 +282,14 @@ Expected expected_for(const std::string& text)
     e.lowest = HUGE_VAL;
     e.highest = -HUGE_VAL;
     for (std::int64_t hits = 0; hits <= draws; ++hits) {
-        double estimate = static_cast<double>(hits) / N * (a[1] - a[0]) * a[3];
-        if (std::isnan(estimate)) {
+        double value = estimate(static_cast<double>(hits), N, a[0], a[1], a[3]);
+        if (std::isnan(value)) {
             e.nan_allowed = true;
             continue;
         }
         e.number_allowed = true;
-        e.lowest = std::min(e.lowest, estimate);
-        e.highest = std::max(e.highest, estimate);
+        e.lowest = std::min(e.lowest, value);
+        e.highest = std::max(e.highest, value);
     }
     return e;
 }

@@ -23,6 +23,7 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "method.hpp"
 
 namespace {
 
@@ -246,7 +247,7 @@ TEST_P(TokenInEachPlace, IsReadAsItsNumberOrEndsTheRunInNaN)
     ASSERT_LT(token.value, 1);
     const double N = answers[2];
     const auto hits = static_cast<double>(draws_made(N));
-    EXPECT_TRUE(delivered(run, as_written(hits / N * (answers[1] - answers[0]) * answers[3])));
+    EXPECT_TRUE(delivered(run, as_written(estimate(hits, N, answers[0], answers[1], answers[3]))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, TokenInEachPlace,
@@ -282,7 +283,7 @@ TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
     const Count& count = GetParam();
     const double N = count.value;
     const auto hits = static_cast<double>(draws_made(N));
-    EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(hits / N * (1 - 0) * 0.5)));
+    EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(estimate(hits, N, 0, 1, 0.5))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,7 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "method.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
@@ -99,8 +100,8 @@ TEST_P(GridWhereTheCurveIsKnown, ExactlyTheDrawsNotBelowTheCurveMiss)
     const double max = std::strtod(grid.bound, nullptr);
     // The premise: the ordinate nodes from lowest_miss_row up are at 1 or
     // above, and those below it under 1.
-    ASSERT_GE((grid.lowest_miss_row * 0.01) * max, 1.0);
-    ASSERT_LT(((grid.lowest_miss_row - 1) * 0.01) * max, 1.0);
+    ASSERT_GE(node(grid.lowest_miss_row, 0, max), 1.0);
+    ASSERT_LT(node(grid.lowest_miss_row - 1, 0, max), 1.0);
     for (const Count& count : counts) {
         SCOPED_TRACE("count " + count.typed);
         if (count.value < 1)
@@ -108,7 +109,7 @@ TEST_P(GridWhereTheCurveIsKnown, ExactlyTheDrawsNotBelowTheCurveMiss)
         std::int64_t draws = draws_made(count.value);
         auto k = static_cast<double>(draws - misses(grid, nodes, draws));
         std::string input = std::string(grid.start) + " " + grid.end + " " + count.typed + " " + grid.bound + "\n";
-        EXPECT_TRUE(delivered(run_calka(input), as_written(k / count.value * (kp - pp) * max)));
+        EXPECT_TRUE(delivered(run_calka(input), as_written(estimate(k, count.value, pp, kp, max))));
     }
 }
 

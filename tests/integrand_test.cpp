@@ -1,13 +1,9 @@
 // The estimate where the curve e^(-x^2) + sin x crosses the rectangle: exact
 // predictions from the grid nodes that the draws pick, and agreement with the
-// exact integral at a million draws. Both evaluate the curve here, with this
-// test's own arithmetic, so a program that integrates anything else fails.
-//
-// The arithmetic is the method's, to the last bit, since a node that meets
-// the curve is a hit or a miss by its last bit: node j of the 101 from a to b
-// is a + (j * 0.01) * (b - a), the curve is exp(-x * x) + sin x, and the
-// estimate is hits / count * width * bound, each evaluated from left to right
-// in double, as the build keeps it (no fused multiply-add).
+// exact integral at a million draws. Both evaluate the curve in the tests' own
+// model of the method (method.hpp), to the last bit, so a program that
+// integrates anything else, or rounds otherwise where a node meets the curve,
+// fails.
 
 #include <cmath>
 #include <cstdint>
@@ -20,31 +16,10 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "method.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
-
-double curve(double x)
-{
-    return std::exp(-x * x) + std::sin(x);
-}
-
-double node(int j, double a, double b)
-{
-    return a + (j * 0.01) * (b - a);
-}
-
-double estimate(double hits, double count, double start, double end, double bound)
-{
-    return hits / count * (end - start) * bound;
-}
-
-// The integral of the curve from a to b.
-double exact_integral(double a, double b)
-{
-    const double half_sqrt_pi = std::sqrt(std::acos(-1.0)) / 2;
-    return half_sqrt_pi * (std::erf(b) - std::erf(a)) + std::cos(a) - std::cos(b);
-}
 
 double number(const char* text)
 {

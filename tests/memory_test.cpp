@@ -9,6 +9,7 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "method.hpp"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(Memory, AnAnswerOfAHundredMillionDigitsPeaksAsAShortOneDoes)
     calka.send("\n");
     calka.close_input();
     Outcome run = calka.finish(kDeadline);
-    EXPECT_TRUE(delivered(run, as_written(1.0 / 3)));
+    EXPECT_TRUE(delivered(run, as_written(estimate(10, 10, 0, 1, 1.0 / 3))));
     EXPECT_TRUE(peaked_as_a_short_dialogue(run));
 }
 

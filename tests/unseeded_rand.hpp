@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "calka_process.hpp"
-
-// Every coordinate is one of this many equally spaced nodes, ends included,
-// chosen by one generator value modulo the count.
-constexpr int kNodes = 101;
+#include "method.hpp"
 
 // The first `count` values (at least) of the never-seeded rand() of the C
 // library that calka runs on, printed by the helper built beside it and

@@ -1,0 +1,45 @@
+// The method as the tests model it, in one place: the grid's nodes, the curve,
+// the draws that a count makes, the estimate, and the exact integral that the
+// estimates approach. The arithmetic is the method's to the last bit, since a
+// node that meets the curve is a hit or a miss by its last bit: each formula
+// is evaluated from left to right in double, as the build keeps it (no fused
+// multiply-add).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// Every coordinate is one of this many equally spaced nodes, ends included,
+// chosen by one generator value modulo the count.
+constexpr int kNodes = 101;
+
+// Node j, from 0 to 100, of the nodes from a to b.
+inline double node(int j, double a, double b)
+{
+    return a + (j * 0.01) * (b - a);
+}
+
+// The integrand, e^(-x^2) + sin x.
+inline double curve(double x)
+{
+    return std::exp(-x * x) + std::sin(x);
+}
+
+// How many draws a count makes: one for each whole number from 0 below it.
+inline std::int64_t draws_made(double count)
+{
+    return count > 0 ? static_cast<std::int64_t>(std::ceil(count)) : 0;
+}
+
+// The estimate: the share of hits in the count, times the rectangle.
+inline double estimate(double hits, double count, double start, double end, double bound)
+{
+    return hits / count * (end - start) * bound;
+}
+
+// The integral of the curve from a to b.
+inline double exact_integral(double a, double b)
+{
+    const double half_sqrt_pi = std::sqrt(std::acos(-1.0)) / 2;
+    return half_sqrt_pi * (std::erf(b) - std::erf(a)) + std::cos(a) - std::cos(b);
+}
