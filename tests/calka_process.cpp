@@ -40,7 +40,43 @@ Pipe make_pipe()
     return {Fd(ends[0]), Fd(ends[1])};
 }
 
-// Takes what one ready output stream has; closes it at its end.
+// Writes all of `text`, waiting as long as it takes.
+void write_all(const Fd& fd, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd.get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR)
+            fail("write");
+        done += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+}
+
+// A pseudo-terminal, in the line discipline's defaults, as at an interactive
+// shell: lines are edited and echoed, and Ctrl+D on an empty line is the end
+// of input. The program gets `slave`; the test types on `master` and reads
+// the screen from it.
+struct Terminal {
+    Fd master;
+    Fd slave;
+};
+
+Terminal open_terminal()
+{
+    Fd master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!master || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0)
+        fail("posix_openpt");
+    char name[128];
+    int error = ::ptsname_r(master.get(), name, sizeof name);
+    if (error != 0)
+        fail("ptsname_r", error);
+    Fd slave(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!slave)
+        fail(name);
+    return {std::move(master), std::move(slave)};
+}
+
+// Takes what one ready output stream has; closes it at its end (for a
+// terminal, EIO once the program has closed its side).
 void drain(short revents, Fd& fd, std::string& sink)
 {
     if (revents == 0)
@@ -49,7 +85,7 @@ void drain(short revents, Fd& fd, std::string& sink)
     ssize_t got = ::read(fd.get(), buf, sizeof buf);
     if (got > 0)
         sink.append(buf, static_cast<std::size_t>(got));
-    else if (got == 0 || errno != EINTR)
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN))
         fd.reset();
 }
 
@@ -155,7 +191,8 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     // SIGPIPE at its default action again, unless the launch asks otherwise.
     std::signal(SIGPIPE, SIG_IGN);
 
-    Pipe in = make_pipe();
+    Pipe in;
+    Terminal terminal;
     Pipe err = make_pipe();
     Pipe out_pipe;
     SpawnSetup setup;
@@ -169,22 +206,43 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     ::posix_spawnattr_setsigmask(&setup.attr, &none);
     ::posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    ::posix_spawn_file_actions_adddup2(&setup.actions, in.read.get(), STDIN_FILENO);
+    switch (launch.input) {
+        case Input::pipe:
+        case Input::nonblocking_pipe:
+            in = make_pipe();
+            if (launch.input == Input::nonblocking_pipe && ::fcntl(in.read.get(), F_SETFL, O_NONBLOCK) != 0)
+                fail("fcntl");
+            write_all(in.write, launch.typed_ahead);
+            ::posix_spawn_file_actions_adddup2(&setup.actions, in.read.get(), STDIN_FILENO);
+            break;
+        case Input::directory:
+            ::posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/", O_RDONLY, 0);
+            break;
+        case Input::terminal:
+            terminal = open_terminal();
+            in.write = Fd(::fcntl(terminal.master.get(), F_DUPFD_CLOEXEC, 0));
+            ::posix_spawn_file_actions_adddup2(&setup.actions, terminal.slave.get(), STDIN_FILENO);
+            ::posix_spawn_file_actions_adddup2(&setup.actions, terminal.slave.get(), STDOUT_FILENO);
+            break;
+    }
     ::posix_spawn_file_actions_adddup2(&setup.actions, err.write.get(), STDERR_FILENO);
-    switch (launch.output) {
-        case Output::pipe:
-        case Output::reader_gone:
-            out_pipe = make_pipe();
-            if (launch.output == Output::reader_gone)
-                out_pipe.read.reset();
-            ::posix_spawn_file_actions_adddup2(&setup.actions, out_pipe.write.get(), STDOUT_FILENO);
-            break;
-        case Output::closed:
-            ::posix_spawn_file_actions_addclose(&setup.actions, STDOUT_FILENO);
-            break;
-        case Output::full_device:
-            ::posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-            break;
+    // A terminal is standard output too.
+    if (launch.input != Input::terminal) {
+        switch (launch.output) {
+            case Output::pipe:
+            case Output::reader_gone:
+                out_pipe = make_pipe();
+                if (launch.output == Output::reader_gone)
+                    out_pipe.read.reset();
+                ::posix_spawn_file_actions_adddup2(&setup.actions, out_pipe.write.get(), STDOUT_FILENO);
+                break;
+            case Output::closed:
+                ::posix_spawn_file_actions_addclose(&setup.actions, STDOUT_FILENO);
+                break;
+            case Output::full_device:
+                ::posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+                break;
+        }
     }
     // posix_spawn rather than fork: forking a test process that runs under a
     // sanitizer copies its huge shadow mappings, thousands of times over.
@@ -200,9 +258,9 @@ CalkaProcess::CalkaProcess(const Launch& launch)
         fail(argv[0], spawned);
     }
     in_ = std::move(in.write);
-    if (::fcntl(in_.get(), F_SETFL, O_NONBLOCK) != 0)
+    if (in_ && ::fcntl(in_.get(), F_SETFL, O_NONBLOCK) != 0)
         fail("fcntl");
-    out_fd_ = std::move(out_pipe.read);
+    out_fd_ = launch.input == Input::terminal ? std::move(terminal.master) : std::move(out_pipe.read);
     err_fd_ = std::move(err.read);
 }
 

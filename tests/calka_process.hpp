@@ -68,7 +68,15 @@ struct Outcome {
 // "exited with status 0", "killed by signal 13 (Broken pipe)", ...
 std::string describe_ending(const Outcome& run);
 
-// Where the program's standard output goes.
+// Where the program's standard input comes from.
+enum class Input {
+    pipe,              // written by the test
+    nonblocking_pipe,  // the same, but a read that finds it empty fails with EAGAIN, as a parent may leave it
+    directory,         // the root directory, which every read fails on
+    terminal,          // a pseudo-terminal, which is standard output too: the test types, and reads the screen
+};
+
+// Where the program's standard output goes, unless it is a terminal.
 enum class Output {
     pipe,         // read by the test
     closed,       // no descriptor 1 at all, as after `>&-`
@@ -95,6 +103,8 @@ struct Launch {
     std::string program = calka_under_test();
     std::vector<std::string> args;
     bool through_launcher = true;  // false for a program of this machine, such as sh
+    Input input = Input::pipe;
+    std::string typed_ahead;  // in standard input's pipe before the program starts, at most 64 KiB
     Output output = Output::pipe;
     bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored, as some supervisors do
 };

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // these counts would take hours.
                       Answers{"a_word_after_a_huge_count", "0 2 1e12 abc\n", "nan"},
                       Answers{"a_decimal_comma_after_a_huge_count", "0 2 1e12 1,3\n", "nan"},
+                      Answers{"an_overflowing_bound_after_a_huge_count", "0 2 1e12 1e309\n", "nan"},
                       Answers{"input_ends_after_a_huge_count", "0 2 1e12", "nan"}),
     ::testing::PrintToStringParamName());
 

@@ -11,6 +11,8 @@
 // curve e^(-x^2) + sin x is at least 1, so any bound below 1 lies under it,
 // and on [-0.3, 1] it stays above 0.5. So the estimate follows from the four
 // values alone: as many hits as draws, over the count, times the rectangle.
+// Its six digits show the sign; every number is also read once in a dialogue
+// that shows its last bit (read_value.hpp).
 
 #include <cstddef>
 #include <limits>
@@ -24,6 +26,7 @@
 #include "calka_process.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
+#include "read_value.hpp"
 
 namespace {
 
@@ -256,6 +259,16 @@ INSTANTIATE_TEST_SUITE_P(Tokens, TokenInEachPlace,
                              return std::get<0>(row.param).name + "_as_" + kPlace[std::get<1>(row.param)];
                          });
 
+// Each number of the table, read to its last bit, in one run each.
+TEST(TokenTable, EveryNumberIsReadToItsLastBit)
+{
+    for (const Token& token : kTokens) {
+        if (token.number) {
+            EXPECT_TRUE(read_as(token.text.whole(), token.value)) << token.name;
+        }
+    }
+}
+
 // A count makes one draw for each whole number from 0 below it, so a count a
 // hair above a whole number makes one draw more: there the last bit of its
 // reading shows. With the answers 0, 1 and 0.5 around it every draw is a hit.
@@ -301,45 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
                             kAboveOne},
                       Count{
                           "the_midpoint_in_a_long_whole_part", {kMidpointDigits, 100000, '0', "1e-100054"}, kAboveOne}),
-    ::testing::PrintToStringParamName());
-
-// A bound about the largest double, on [-2, -1], where the curve is below 0 so
-// that no draw is a hit: a bound that reads as a number gives 0 / 10 x 1 x
-// bound = 0, and one beyond the largest double NaN. Halfway between the
-// largest double and 2^1024, the rounding is to even, beyond it.
-const std::string kMidpointAboveTheLargest =
-    "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330286416692"
-    "887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730270069855571366959622842"
-    "914819860834936475292719074168444365510704342711559699508093042880177904174497792";
-
-struct Bound {
-    std::string name;
-    Text text;
-    bool number;
-};
-
-void PrintTo(const Bound& bound, std::ostream* os)
-{
-    *os << bound.name;
-}
-
-class BoundNearTheLargestDouble : public ::testing::TestWithParam<Bound> {};
-
-TEST_P(BoundNearTheLargestDouble, IsANumberUpToTheMidpointAboveIt)
-{
-    const Bound& bound = GetParam();
-    EXPECT_TRUE(delivered(run_calka("-2 -1 10 " + bound.text.whole() + "\n"), bound.number ? "0" : "nan"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, BoundNearTheLargestDouble,
-    ::testing::Values(
-        Bound{"the_largest", "1.7976931348623157e308", true},
-        Bound{"just_below_the_midpoint",
-              {kMidpointAboveTheLargest.substr(0, kMidpointAboveTheLargest.size() - 1) + "1.", 100000, '9', ""},
-              true},
-        Bound{"the_midpoint", kMidpointAboveTheLargest, false},
-        Bound{"a_digit_far_after_the_midpoint", {kMidpointAboveTheLargest + ".", 100000, '0', "1"}, false}),
     ::testing::PrintToStringParamName());
 
 }  // namespace
