@@ -2,5 +2,4 @@
 # the `aarch64` preset.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(calka_triple aarch64-linux-gnu)
-set(calka_qemu qemu-aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

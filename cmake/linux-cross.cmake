@@ -12,12 +12,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Lets CMake run what it builds here (try_run, and any test it is given),
-# where the processor is not this machine's own.
-if(calka_qemu)
-  find_program(CALKA_QEMU_${calka_qemu} NAMES ${calka_qemu})
-  if(CALKA_QEMU_${calka_qemu})
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CALKA_QEMU_${calka_qemu}})
-  endif()
-endif()

@@ -1,6 +1,7 @@
 # Cross-builds calka.exe for 64-bit Windows with Debian's MinGW-w64 compiler
 # (package g++-mingw-w64-x86-64-posix), linked statically so that it runs
-# without the compiler's DLLs. Used by the `mingw` preset.
+# without the compiler's DLLs. Used by the `mingw` preset, whose tests run it
+# under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,9 +13,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Lets CMake run what it builds here (try_run, and any test it is given).
-find_program(CALKA_WINE NAMES wine wine64 PATHS /usr/lib/wine)
-if(CALKA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CALKA_WINE})
-endif()

@@ -2,5 +2,4 @@
 # qemu-user). Used by the `s390x` preset.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(calka_triple s390x-linux-gnu)
-set(calka_qemu qemu-s390x)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
