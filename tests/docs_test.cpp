@@ -1,9 +1,10 @@
-// The sample sessions of README.md, CONTRIBUTING.md and the manual page, run
-// against calka: the documents must show what the program writes, to the last
-// digit. Their digits come from one platform's generator, which each sample
-// names in a marker before it (an HTML comment in Markdown, a roff comment in
-// the manual page); a sample is run where the calka under test draws from that
-// generator, which the helper beside it tells by its first values.
+// The sample sessions of README.md, CONTRIBUTING.md, bench/README.md and the
+// manual page, run against calka: the documents must show what the program
+// writes, to the last digit. Their digits come from one platform's generator,
+// which each sample names in a marker before it (an HTML comment in Markdown,
+// a roff comment in the manual page); a sample is run where the calka under
+// test draws from that generator, which the helper beside it tells by its
+// first values.
 //
 // A sample is a terminal session or a short shell script. In a session, the
 // line after the command holds the four prompts, each with the answer typed
@@ -247,7 +248,8 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
 {
     const std::string source = CALKA_SOURCE_DIR;
     std::vector<Sample> samples;
-    for (const std::string& path : {source + "/README.md", source + "/CONTRIBUTING.md", source + "/doc/calka.1"}) {
+    for (const std::string& path :
+         {source + "/README.md", source + "/CONTRIBUTING.md", source + "/bench/README.md", source + "/doc/calka.1"}) {
         std::vector<Sample> found = ends_with(path, ".md") ? markdown_samples(path) : manual_samples(path);
         ASSERT_EQ(commands_in(found), commands_in(path)) << path << " shows a command outside a marked sample";
         samples.insert(samples.end(), found.begin(), found.end());

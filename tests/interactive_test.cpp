@@ -6,7 +6,6 @@
 // then a terminal, which echoes what is typed and takes Ctrl+D on an empty
 // line for the end of input.
 
-#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,8 +16,6 @@
 #include "dialogue.hpp"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // What a user types at each prompt, and the result that must follow at once.
 struct Typed {
@@ -41,7 +38,7 @@ Outcome answer_at_each_prompt(CalkaProcess& calka, const std::vector<std::string
     std::string shown;
     for (std::size_t step = 0; step < answers.size(); ++step) {
         shown += kEachPrompt[step];
-        if (!calka.wait_for_output_ending(kEachPrompt[step], 10s)) {
+        if (!calka.wait_for_output_ending(kEachPrompt[step], kDeadline)) {
             ADD_FAILURE() << "prompt " << step + 1 << " not shown; output so far: " << calka.out();
             break;
         }
@@ -49,7 +46,7 @@ Outcome answer_at_each_prompt(CalkaProcess& calka, const std::vector<std::string
         calka.send(answers[step]);
         shown += echo(answers[step]);
     }
-    return calka.finish(10s);
+    return calka.finish(kDeadline);
 }
 
 class AnswerByAnswer : public ::testing::TestWithParam<Typed> {};

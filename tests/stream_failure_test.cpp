@@ -7,7 +7,6 @@
 // the result NaN, and exits 1.
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -21,8 +20,6 @@
 #include "text.hpp"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // Exit status 1 and one line on standard error, as other tools report a
 // failed write or read: the program, what failed, and the C library's text for
@@ -154,10 +151,10 @@ TEST(LostOutput, AResultWrittenToAReaderThatHasGoneIsAFailure)
     launch.ignore_sigpipe = true;
     CalkaProcess calka(launch);
     calka.send("0\n2\n2500\n");
-    ASSERT_TRUE(calka.wait_for_output_ending(kPrompts, 10s)) << "output so far: " << calka.out();
+    ASSERT_TRUE(calka.wait_for_output_ending(kPrompts, kDeadline)) << "output so far: " << calka.out();
     calka.close_output();
     calka.send("1.3\n");
-    EXPECT_TRUE(reported_failure_to_write(calka.finish(10s), EPIPE));
+    EXPECT_TRUE(reported_failure_to_write(calka.finish(kDeadline), EPIPE));
 }
 
 }  // namespace
