@@ -186,13 +186,14 @@ void check_session(const Sample& sample)
 }
 
 // A script: its commands run by sh, with `calka` (and ./build/calka, as the
-// README spells it) starting the calka under test.
+// README spells it) starting the calka under test. A line that starts with
+// `> ` goes on with the command above it, as the shell's second prompt shows.
 void check_script(const Sample& sample, const std::string& bin)
 {
     std::string script = "PATH='" + bin + "':$PATH\n";
     std::string expected;
     for (const std::string& line : sample.lines) {
-        if (starts_with(line, "$ ")) {
+        if (starts_with(line, "$ ") || starts_with(line, "> ")) {
             const std::string built = "./build/calka";
             std::string command = line.substr(2);
             for (std::size_t at; (at = command.find(built)) != std::string::npos;)
