@@ -60,7 +60,6 @@ static void complain(const char* what, int reason)
 // NaN, so that a broken dialogue never ends in a number that looks like one.
 static double read_answer()
 {
-    constexpr double unread = std::numeric_limits<double>::quiet_NaN();
     constexpr int end = std::char_traits<char>::eof();
     constexpr std::string_view blank = " \t\n\v\f\r";  // the "C" locale's, which the program never leaves
     constexpr std::string_view digit = "0123456789";
@@ -69,16 +68,12 @@ static double read_answer()
     // digits, whether a non-zero digit follows, and its decimal exponent: no
     // midpoint between two doubles has more (2^-1022 - 2^-1075 has 768).
     constexpr std::size_t kept_digits = 768;
-    if (!std::cin.good()) {
-        std::cin.setstate(std::ios::failbit);
-        return unread;
-    }
 
     // `c` is the next character, or the end of input. The next one is asked
     // for only once `c` is taken, so that a read never waits at a terminal for
-    // input that its answer does not need.
+    // input that its answer does not need; after a failed read, none is.
     std::streambuf& in = *std::cin.rdbuf();
-    int c = in.sgetc();
+    int c = std::cin.good() ? in.sgetc() : end;
     auto is = [&c](std::string_view set) {
         return c != end && set.find(static_cast<char>(c)) != std::string_view::npos;
     };
@@ -127,14 +122,15 @@ static double read_answer()
         scale += down ? -exponent : exponent;
     }
     number = number && (c == end || is(blank));
-    if (c == end && std::ferror(stdin) != 0) {
-        complain("cannot read standard input", errno);
-        number = false;
-    }
-    // Known here, so that no later read asks the C library again: after Ctrl+D
-    // at a terminal, one whose end of file is not sticky would wait for more.
-    if (c == end)
+    if (c == end && std::cin.good()) {
+        if (std::ferror(stdin) != 0) {
+            complain("cannot read standard input", errno);
+            number = false;
+        }
+        // Known here, so that no later read asks the C library again: after
+        // Ctrl+D at a terminal, one whose end of file is not sticky would wait.
         std::cin.setstate(std::ios::eofbit);
+    }
 
     // The short form rounds as the whole token: its 1 after the kept digits
     // stands for the dropped ones. Beyond an exponent of 9999 every such
@@ -155,19 +151,17 @@ static double read_answer()
     if (number && std::isfinite(value))
         return negative ? -value : value;
     std::cin.setstate(std::ios::failbit);
-    return unread;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 // Writes `text` to standard output at once. Output that cannot be written
-// ends the run as it ends other command-line tools: with the reason on
-// standard error and status 1, so that a script never takes a lost result for
-// a delivered one, and nobody is asked a question that was never shown.
+// ends the run, as it ends other tools, with the reason and status 1: a script
+// never takes a lost result for a delivered one, nor is anybody asked a
+// question that was never shown.
 template <class Text>
 static void put(const Text& text)
 {
-    // Cleared first, so that an errno left by something else never passes
-    // for the reason.
-    errno = 0;
+    errno = 0;  // so that an errno left by something else never passes for the reason
     if (std::cout << text << std::flush)
         return;
     complain("cannot write to standard output", errno);
@@ -198,9 +192,8 @@ int main()
     // After a failed read an answer is NaN, and so is the estimate whatever is
     // drawn; so nothing is drawn then, however large the count.
     if (!std::cin.fail()) {
-        // Every draw is made and counted, however many are asked for; the
-        // first TABs points are kept at their index and later ones only in xs,
-        // ys, so that memory does not grow with the count.
+        // Every draw is made and counted; the first TABs points are kept at
+        // their index, later ones only in xs, ys, so that memory stays put.
         double x[TABs] = {};
         double y[TABs] = {};
         double xs = 0;
