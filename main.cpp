@@ -10,9 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <limits>
-#include <string>
-#include <string_view>
 #include <system_error>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -51,113 +48,10 @@ static void complain(const char* what, int reason)
     std::cerr << '\n';
 }
 
-// Reads one answer: after white space, a token that is wholly a decimal number
-// [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?, of any length, as
-// its nearest double. The form is checked here because standard libraries
-// differ in what else their extraction takes for a number (hexadecimal, inf,
-// nan). Another form, a number whose nearest double is infinite, the end of
-// input or a read error fails this read and every later one: the answer is
-// NaN, so that a broken dialogue never ends in a number that looks like one.
-static double read_answer()
-{
-    constexpr int end = std::char_traits<char>::eof();
-    constexpr std::string_view blank = " \t\n\v\f\r";  // the "C" locale's, which the program never leaves
-    constexpr std::string_view digit = "0123456789";
-    // A token is scanned, not stored, so that memory stays the same however
-    // long it is. Its nearest double depends only on its first 768 significant
-    // digits, whether a non-zero digit follows, and its decimal exponent: no
-    // midpoint between two doubles has more (2^-1022 - 2^-1075 has 768).
-    constexpr std::size_t kept_digits = 768;
-
-    // `c` is the next character, or the end of input. The next one is asked
-    // for only once `c` is taken, so that a read never waits at a terminal for
-    // input that its answer does not need; after a failed read, none is.
-    std::streambuf& in = *std::cin.rdbuf();
-    int c = std::cin.good() ? in.sgetc() : end;
-    auto is = [&c](std::string_view set) {
-        return c != end && set.find(static_cast<char>(c)) != std::string_view::npos;
-    };
-    while (is(blank))
-        c = in.snextc();
-    bool negative = c == '-';
-    if (is("+-"))
-        c = in.snextc();
-
-    // The magnitude is 0.<kept> x 10^scale, and a little more if a non-zero
-    // digit was dropped. No input is long enough for a count of its digits to
-    // come near the limits of scale; an exponent's value is held at 10^17.
-    char kept[kept_digits];
-    std::size_t kept_count = 0;
-    bool dropped = false;
-    std::int64_t scale = 0;
-    bool number = false;
-    for (bool fraction = false; is(digit) || (c == '.' && !fraction); c = in.snextc()) {
-        if (c == '.') {
-            fraction = true;
-            continue;
-        }
-        number = true;
-        if (kept_count == 0 && c == '0') {
-            // A leading zero: nothing before the point, a power of ten less after it.
-            if (fraction)
-                --scale;
-            continue;
-        }
-        if (!fraction)
-            ++scale;
-        if (kept_count < kept_digits)
-            kept[kept_count++] = static_cast<char>(c);
-        else
-            dropped = dropped || c != '0';
-    }
-    if (number && is("eE")) {
-        c = in.snextc();
-        bool down = c == '-';
-        if (is("+-"))
-            c = in.snextc();
-        number = is(digit);  // an exponent has at least one digit
-        std::int64_t exponent = 0;
-        for (; is(digit); c = in.snextc())
-            exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 100'000'000'000'000'000);
-        scale += down ? -exponent : exponent;
-    }
-    number = number && (c == end || is(blank));
-    if (c == end && std::cin.good()) {
-        if (std::ferror(stdin) != 0) {
-            complain("cannot read standard input", errno);
-            number = false;
-        }
-        // Known here, so that no later read asks the C library again: after
-        // Ctrl+D at a terminal, one whose end of file is not sticky would wait.
-        std::cin.setstate(std::ios::eofbit);
-    }
-
-    // The short form rounds as the whole token: its 1 after the kept digits
-    // stands for the dropped ones. Beyond an exponent of 9999 every such
-    // number overflows or underflows, and every library reads that far.
-    char form[kept_digits + 16];
-    std::snprintf(form, sizeof form, "0.%.*s%ce%d", static_cast<int>(kept_count), kept, dropped ? '1' : '0',
-                  static_cast<int>(std::clamp<std::int64_t>(scale, -9999, 9999)));
-#ifdef __cpp_lib_to_chars
-    // MinGW-w64's strtod misrounds some of these; from_chars rounds as the
-    // standard says, but leaves a value beyond the range of doubles unset.
-    double value = 0;
-    if (std::from_chars(form, form + std::strlen(form), value).ec == std::errc::result_out_of_range)
-        value = scale < 0 ? 0 : HUGE_VAL;
-#else
-    // libc++ has no from_chars for double; the C libraries under it round right.
-    double value = std::strtod(form, nullptr);
-#endif
-    if (number && std::isfinite(value))
-        return negative ? -value : value;
-    std::cin.setstate(std::ios::failbit);
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
-// Writes `text` to standard output at once. Output that cannot be written
-// ends the run, as it ends other tools, with the reason and status 1: a script
-// never takes a lost result for a delivered one, nor is anybody asked a
-// question that was never shown.
+// Writes `text` at once, since answers are read from the stream buffer, which
+// the tie of std::cin to std::cout does not flush. Output that cannot be
+// written ends the run with the reason and status 1, as it ends other tools:
+// no lost result passes for a delivered one, nor is a question left unseen.
 template <class Text>
 static void put(const Text& text)
 {
@@ -168,12 +62,105 @@ static void put(const Text& text)
     std::exit(1);
 }
 
-// The prompt is flushed by put, not by the tie of std::cin to std::cout: the
-// answer is read from the stream buffer, which the tie does not flush.
-static double ask(const char* prompt)
+// A number's nearest double depends only on its first 768 significant digits,
+// whether a non-zero digit follows them, and its decimal exponent: no midpoint
+// between two doubles has more (2^-1022 - 2^-1075 has 768).
+constexpr std::size_t kept_digits = 768;
+
+// The nearest double of 0.<digits> x 10^scale, or of a little more where a
+// non-zero digit was dropped (the short form's last digit, 1); past a scale of
+// 9999 all overflow or underflow. from_chars rounds right where MinGW-w64's
+// strtod does not, but leaves to strtod values out of range, which for GCC 11's
+// are subnormals too; libc++ has no from_chars for double.
+static double nearest_double(const char* digits, std::size_t count, bool dropped, std::int64_t scale)
 {
-    put(prompt);
-    return read_answer();
+    char form[sizeof "0." + kept_digits + sizeof "1e-9999" - 1];
+    std::snprintf(form, sizeof form, "0.%.*s%ce%d", static_cast<int>(count), digits, dropped ? '1' : '0',
+                  static_cast<int>(std::clamp<std::int64_t>(scale, -9999, 9999)));
+#ifdef __cpp_lib_to_chars
+    double value = 0;
+    if (std::from_chars(form, form + std::strlen(form), value).ec == std::errc())
+        return value;
+#endif
+    return std::strtod(form, nullptr);
+}
+
+// Asks a question and reads its answer: after white space, a token that is
+// wholly a decimal number [+-]? (digits [. digits?] | . digits) ([eE] [+-]?
+// digits)?, of any length, as its nearest double; standard libraries differ in
+// what else they take (hexadecimal, inf, nan). Another form, a number whose
+// nearest double is infinite, the end of input or a read error fails this read
+// and every later one, with the answer NaN, so that a broken dialogue never
+// ends in a number that looks like one.
+static double ask(const char* question)
+{
+    put(question);
+    auto is_digit = [](int ch) { return ch >= '0' && ch <= '9'; };
+    // The "C" locale's white space, which the program never leaves: ' ', \t, \n, \v, \f, \r.
+    auto is_blank = [](int ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
+    // `c` is the next character, or the end of input. The next one is asked
+    // for only once `c` is taken, so that a read never waits at a terminal for
+    // input that its answer does not need; after a failed read, none is.
+    constexpr int end = std::streambuf::traits_type::eof();
+    std::streambuf& in = *std::cin.rdbuf();
+    int c = std::cin.good() ? in.sgetc() : end;
+    while (is_blank(c))
+        c = in.snextc();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = in.snextc();
+
+    // The token is scanned, not stored, so that memory stays put however long
+    // it is; no count of its digits comes near the limits of scale, and an
+    // exponent's value is held at 10^17.
+    char kept[kept_digits];
+    std::size_t count = 0;
+    bool dropped = false;
+    std::int64_t scale = 0;
+    bool well_formed = false;
+    for (bool fraction = false; is_digit(c) || (c == '.' && !fraction); c = in.snextc()) {
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        well_formed = true;
+        if (count == 0 && c == '0') {  // a leading zero only moves the point
+            scale -= fraction ? 1 : 0;
+            continue;
+        }
+        scale += fraction ? 0 : 1;
+        if (count < kept_digits)
+            kept[count++] = static_cast<char>(c);
+        else
+            dropped = dropped || c != '0';
+    }
+    if (well_formed && (c == 'e' || c == 'E')) {
+        c = in.snextc();
+        bool down = c == '-';
+        if (c == '-' || c == '+')
+            c = in.snextc();
+        well_formed = is_digit(c);
+        std::int64_t exponent = 0;
+        for (; is_digit(c); c = in.snextc())
+            exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 100'000'000'000'000'000);
+        scale += down ? -exponent : exponent;
+    }
+    if (c == end && std::cin.good()) {
+        // Known here, so that no later read asks the C library again: after
+        // Ctrl+D at a terminal, one whose end of file is not sticky would wait.
+        std::cin.setstate(std::ios::eofbit);
+        if (std::ferror(stdin) != 0) {
+            complain("cannot read standard input", errno);
+            std::cin.setstate(std::ios::failbit);
+        }
+    }
+    if (well_formed && (c == end || is_blank(c)) && !std::cin.fail()) {
+        double value = nearest_double(kept, count, dropped, scale);
+        if (std::isfinite(value))
+            return negative ? -value : value;
+    }
+    std::cin.setstate(std::ios::failbit);
+    return std::nan("");
 }
 
 int main()
@@ -189,8 +176,7 @@ int main()
     double N = ask("Podaj ilosc losowan: ");
     double max = ask("Podaj maksimum funkcji w tym przedziale: ");
 
-    // After a failed read an answer is NaN, and so is the estimate whatever is
-    // drawn; so nothing is drawn then, however large the count.
+    // After a failed read the estimate is NaN whatever is drawn, so nothing is.
     if (!std::cin.fail()) {
         // Every draw is made and counted; the first TABs points are kept at
         // their index, later ones only in xs, ys, so that memory stays put.
@@ -198,17 +184,15 @@ int main()
         double y[TABs] = {};
         double xs = 0;
         double ys = 0;
-        // The index is compared with the count as a double: converting a
-        // NaN, or a count beyond every integer, to an integer is undefined.
-        // It is 64-bit because 2^31 draws take only a minute.
+        // Compared as a double, as a NaN or a huge count converted to an
+        // integer is undefined; 64 bits, as 2^31 draws take only a minute.
         for (std::int64_t i = 0; static_cast<double>(i) < N; ++i) {
             double& xi = i < TABs ? x[i] : xs;
             double& yi = i < TABs ? y[i] : ys;
             xi = rand(pp, kp);
             yi = rand(0, max);
-            // Strictly above: a point on the curve, or a NaN, is a miss. A hit
-            // adds 1 and a miss 0, with no branch: hits fall at random, so a
-            // branch on them would be mispredicted every few draws.
+            // Strictly above: a point on the curve, or a NaN, is a miss. No
+            // branch: hits fall at random, so one would be mispredicted often.
             k += f(xi) > yi ? 1 : 0;
         }
     }
