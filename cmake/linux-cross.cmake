@@ -1,7 +1,8 @@
 # Cross-builds for Linux on another processor with Debian's cross compiler for
-# calka_triple (package g++-<triple>), linked statically so that qemu-user runs
-# the programs without the target's libraries. Included by the toolchain file
-# of each target, which sets calka_triple and CMAKE_SYSTEM_PROCESSOR first.
+# calka_triple (package g++-<triple>), linked statically so that qemu-user
+# runs the programs without the target's libraries. Included by the toolchain
+# file of each target, which sets calka_triple and CMAKE_SYSTEM_PROCESSOR
+# first.
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_CXX_COMPILER ${calka_triple}-g++)

@@ -1,7 +1,6 @@
-# Cross-builds calka.exe for 64-bit Windows with Debian's MinGW-w64 compiler
-# (package g++-mingw-w64-x86-64-posix), linked statically so that it runs
-# without the compiler's DLLs. Used by the `mingw` preset, whose tests run it
-# under Wine.
+# 64-bit Windows, with Debian's MinGW-w64 compiler (package
+# g++-mingw-w64-x86-64-posix), linked statically so that it runs without the
+# compiler's DLLs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
