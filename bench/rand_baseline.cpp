@@ -1,5 +1,6 @@
-// The floor under calka's draw loop: the same dialogue and the same count of
-// draws, but each draw only takes its two values from std::rand().
+// The floor under calka's draw loop: it reads the same four answers and makes
+// the same count of draws, but writes no prompt, and each draw only takes its
+// two values from std::rand().
 
 #include <cstdint>
 #include <cstdlib>
