@@ -44,66 +44,13 @@ need() {
   [ ${#missing[@]} -eq 0 ] || die "needs $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
 }
 
-# The options of a picture script, for its usage text.
-picture_usage() { # name
-  cat <<EOT
-  -o FILE      where to write the picture: SVG, or PNG if FILE ends in .png
-  --check      make it in a scratch file and fail unless it is doc/$1.svg,
-               byte for byte
-  -h, --help   this text
-EOT
-}
-
-# The command line of a picture script, [-o FILE | --check] [BUILD], for the
-# picture doc/NAME.svg, and what follows from it: `committed`, that picture;
-# `out`, where to write it (a scratch file with --check); `check`; a scratch
-# directory `work`, removed at exit; and `terminal`, gnuplot's for the
-# picture's form, SVG or, for FILE.png, PNG, at the size and fonts given.
-#   picture_options NAME WIDTH,HEIGHT SVG_FONT PNG_FONT "$@"
-picture_options() {
-  committed=$root/doc/$1.svg
-  out=$committed
-  check=false
-  local size=$2 svg_font=$3 png_font=$4
-  shift 4
-  while [ $# -gt 0 ]; do
-    case $1 in
-      -o) out=$(path_after "$@"); shift ;;
-      --check) check=true ;;
-      -*) help_or_refuse "$1" ;;
-      *) build=$(realpath -m "$1") ;;
-    esac
-    shift
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  ! $check || out=$work/$(basename "$committed")
-  # shellcheck disable=SC2034 # for the script that calls this
-  case $out in
-    *.png) terminal="pngcairo size $size font \"sans,$png_font\"" ;;
-    *) terminal="svg size $size font \"sans,$svg_font\" background \"white\"" ;;
-  esac
-}
-
-# The end of a picture script: with --check, the picture just made must be
-# the committed one, byte for byte.
-picture_done() {
-  [ -s "$out" ] || die "gnuplot wrote no picture"
-  if ! $check; then
-    echo "$me: wrote $out"
-  elif cmp -s "$out" "$committed"; then
-    echo "$me: ${committed#"$root"/} is what the script makes"
-  else
-    die "${committed#"$root"/} differs from what the script makes now; remake it with $me"
-  fi
-}
-
 # Makes sure that the programs named are in $build. In the README's build
 # directory they are built first (configured, if it is not yet), so that a
 # script works right after the README's build of calka alone.
 need_programs() {
   local program log
   if [ "$build" = "$root/build" ]; then
+    echo "$me: building $* in build/" >&2
     if ! log=$( { [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build"; } 2>&1 &&
       cmake --build "$build" --target "$@" 2>&1); then
       printf '%s\n' "$log" >&2
