@@ -27,9 +27,9 @@ static double f(double x)
     return fx;
 }
 
-// One of the 101 equally spaced values from a to b, both ends included, taken
-// from exactly one value of the C library's generator. The generator is never
-// seeded, so equal answers give equal estimates on one platform.
+// One of the 101 equally spaced values from a to b, ends included, from one
+// value of the C library's generator, which is never seeded: so equal answers
+// give equal estimates on one platform.
 static double rand(double a, double b)
 {
     int r = std::rand();
@@ -38,8 +38,7 @@ static double rand(double a, double b)
     return y;
 }
 
-// One line on standard error, as other command-line tools say what failed:
-// the program, what it could not do, and the reason that errno gave, if any.
+// One line on standard error, as other tools say what failed, and errno's why.
 static void complain(const char* what, int reason)
 {
     std::cerr << "calka: " << what;
@@ -48,10 +47,10 @@ static void complain(const char* what, int reason)
     std::cerr << '\n';
 }
 
-// Writes `text` at once, since answers are read from the stream buffer, which
-// the tie of std::cin to std::cout does not flush. Output that cannot be
-// written ends the run with the reason and status 1, as it ends other tools:
-// no lost result passes for a delivered one, nor is a question left unseen.
+// Writes `text` at once: answers are read from the stream buffer, which the
+// tie of std::cin to std::cout does not flush. Output that cannot be written
+// ends the run, as it ends other tools, with status 1: no lost result passes
+// for a delivered one, nor is anybody asked a question never shown.
 template <class Text>
 static void put(const Text& text)
 {
@@ -63,8 +62,8 @@ static void put(const Text& text)
 }
 
 // A number's nearest double depends only on its first 768 significant digits,
-// whether a non-zero digit follows them, and its decimal exponent: no midpoint
-// between two doubles has more (2^-1022 - 2^-1075 has 768).
+// whether a non-zero one follows, and its exponent: no midpoint between two
+// doubles has more (2^-1022 - 2^-1075 has 768).
 constexpr std::size_t kept_digits = 768;
 
 // The nearest double of 0.<digits> x 10^scale, or of a little more where a
@@ -98,8 +97,8 @@ static double ask(const char* question)
     auto is_digit = [](int ch) { return ch >= '0' && ch <= '9'; };
     // The "C" locale's white space, which the program never leaves: ' ', \t, \n, \v, \f, \r.
     auto is_blank = [](int ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
-    // `c` is the next character, or the end of input. The next one is asked
-    // for only once `c` is taken, so that a read never waits at a terminal for
+    // `c` is the next character, or the end of input. The next is asked for
+    // only once `c` is taken, so that a read never waits at a terminal for
     // input that its answer does not need; after a failed read, none is.
     constexpr int end = std::streambuf::traits_type::eof();
     std::streambuf& in = *std::cin.rdbuf();
@@ -110,9 +109,8 @@ static double ask(const char* question)
     if (c == '-' || c == '+')
         c = in.snextc();
 
-    // The token is scanned, not stored, so that memory stays put however long
-    // it is; no count of its digits comes near the limits of scale, and an
-    // exponent's value is held at 10^17.
+    // Scanned, not stored, so that memory stays put however long the token
+    // is; no count of digits nears scale's limits, and an exponent stops at 10^17.
     char kept[kept_digits];
     std::size_t count = 0;
     bool dropped = false;
@@ -178,8 +176,7 @@ int main()
 
     // After a failed read the estimate is NaN whatever is drawn, so nothing is.
     if (!std::cin.fail()) {
-        // Every draw is made and counted; the first TABs points are kept at
-        // their index, later ones only in xs, ys, so that memory stays put.
+        // Every draw is counted; the first TABs points are kept at their index.
         double x[TABs] = {};
         double y[TABs] = {};
         double xs = 0;
