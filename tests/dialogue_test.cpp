@@ -3,26 +3,23 @@
 // draw is a hit and the estimate is exactly width times bound; on [-2, -1] the
 // curve stays below -0.4, so no draw is ever a hit.
 
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "rows.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 struct Answers {
     std::string name;
     std::string input;
     std::string result;  // "nan" for a NaN of either sign
 };
-
-void PrintTo(const Answers& a, std::ostream* os)
-{
-    *os << a.name;
-}
 
 class Dialogue : public ::testing::TestWithParam<Answers> {};
 

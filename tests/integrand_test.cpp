@@ -17,9 +17,12 @@
 #include "calka_process.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
+#include "rows.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 double number(const char* text)
 {
@@ -33,11 +36,6 @@ struct Rectangle {
     const char* count;
     const char* bound;
 };
-
-void PrintTo(const Rectangle& r, std::ostream* os)
-{
-    *os << r.name;
-}
 
 // A draw is a hit exactly when its node lies strictly below the curve, so the
 // hits among the first draws of the unseeded sequence give the estimate to
@@ -97,11 +95,6 @@ struct Span {
     double end;
     double bound;
 };
-
-void PrintTo(const Span& s, std::ostream* os)
-{
-    *os << s.name;
-}
 
 // Where the curve lies between 0 and the bound, a million draws must land
 // near the share of grid nodes below the curve, and that share near the

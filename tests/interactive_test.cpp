@@ -6,7 +6,6 @@
 // then a terminal, which echoes what is typed and takes Ctrl+D on an empty
 // line for the end of input.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,11 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "rows.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 // What a user types at each prompt, and the result that must follow at once.
 struct Typed {
@@ -23,11 +25,6 @@ struct Typed {
     std::vector<std::string> answers;
     const char* result;  // "nan" for a NaN of either sign
 };
-
-void PrintTo(const Typed& typed, std::ostream* os)
-{
-    *os << typed.name;
-}
 
 // Types the answers one by one, each after its prompt; answers after the
 // first that fails are never typed, as a user who sees the run end would not.

@@ -17,9 +17,12 @@
 
 #include "calka_process.hpp"
 #include "dialogue.hpp"
+#include "rows.hpp"
 #include "text.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 // Exit status 1 and one line on standard error, as other tools report a
 // failed write or read: the program, what failed, and the C library's text for
@@ -70,11 +73,6 @@ struct Failure {
     const char* what;   // kCannotRead or kCannotWrite
     int error;          // what the failed call gives
 };
-
-void PrintTo(const Failure& f, std::ostream* os)
-{
-    *os << f.name;
-}
 
 class FailedStream : public ::testing::TestWithParam<Failure> {};
 
