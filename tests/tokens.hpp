@@ -103,6 +103,8 @@ inline const Token kTokens[] = {
     number("below_half_the_smallest_subnormal", "2.4e-324", 0.0),
     number("underflows_to_minus_zero", "-1e-400", -0.0),
     number("huge_negative_exponent", "1e-99999999999999999999", 0.0),
+    // A power of ten of 1 - (2^32 - 1), which 32 bits would wrap to 2.
+    number("underflow_by_an_exponent_wrapping_32_bits", "1e-4294967295", 0.0),
     number("long_underflow", {"0.", 100000, '0', "1"}, 0.0),
     number("zero_with_a_huge_exponent", "0e99999999999", 0.0),
     // Long tokens whose exponent makes up for their length.
@@ -117,6 +119,9 @@ inline const Token kTokens[] = {
     number("just_above_half_the_smallest_subnormal",
            {kHalfTheSmallestSubnormal.substr(0, kHalfTheSmallestSubnormal.find('e')), 100000, '0', "1e-324"},
            kSmallestSubnormal),
+    // Every digit that a read keeps (768) and a power of ten of four digits:
+    // the longest form that a read converts; a character short, 1.2e-124.
+    number("every_kept_digit_and_a_four_digit_power", {"1", 767, '2', "e-2000"}, 0.0),
 
     // Words, which some libraries read as infinity or NaN.
     not_a_number("word", "abc"),
@@ -194,6 +199,10 @@ inline const Token kTokens[] = {
     not_a_number("negative_overflow", "-1e309"),
     not_a_number("just_past_the_largest", "1.7976931348623159e308"),
     not_a_number("huge_exponent", "1e99999999999999999999"),
+    // Powers of ten of 2^31 and 2^32 + 1, which 32 bits would wrap to -2^31
+    // and 1.
+    not_a_number("overflow_by_an_exponent_of_2_to_the_31", "1e2147483647"),
+    not_a_number("overflow_by_an_exponent_of_2_to_the_32", "1e4294967296"),
     not_a_number("overflow_written_out", {"1", 309, '0', ""}),
     not_a_number("long_negative_overflow", {"-", 400, '9', ""}),
     not_a_number("overflow_by_exponent", "0.0000001e316"),
