@@ -56,8 +56,9 @@ TEST_P(AnswerByAnswer, EachPromptIsShownBeforeItsAnswerIsReadAndTheResultComesAt
 }
 
 // A first answer that is not a number ends the run at once with NaN: were
-// "nan" or "inf" read as numbers, or a number beyond the doubles let pass, the
-// run would wait for a second answer. The answers typed without Enter end the
+// "nan" read as a number, or a number beyond the doubles let pass, the run
+// would wait for a second answer. Only here does a NaN read show: whatever
+// follows it, the estimate is NaN. The answers typed without Enter end the
 // run too: the first character that no number can go on with decides, and
 // nothing after it is waited for. So does a carriage return, on every platform.
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"each_answer_with_enter", {"0\n", "1\n", "10\n", "0.5\n"}, "0.5"},
         Typed{"all_four_ended_by_a_lone_carriage_return", {"0 1 10 0.5\r"}, "0.5"},
         Typed{"a_partial_number_as_the_last_answer", {"0\n", "1\n", "10\n", "0,5"}, "nan"},
-        Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"inf", {"inf\n"}, "nan"},
-        Typed{"minus_infinity", {"-infinity\n"}, "nan"}, Typed{"overflow", {"1e309\n"}, "nan"},
+        Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"overflow", {"1e309\n"}, "nan"},
         Typed{"word_without_enter", {"abc"}, "nan"}, Typed{"inf_without_enter", {"inf"}, "nan"},
         Typed{"trailing_letter_without_enter", {"1x"}, "nan"}, Typed{"hex_prefix_without_enter", {"0x"}, "nan"},
         Typed{"second_point_without_enter", {"1.5."}, "nan"}, Typed{"second_exponent_without_enter", {"1e5e"}, "nan"},

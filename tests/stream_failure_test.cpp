@@ -1,10 +1,9 @@
-// A standard stream that fails must not pass for a success. A result that
-// could not be written: the run says on standard error what failed and exits
-// 1, without drawing for a result nobody will see and without waiting for
-// answers to unseen prompts. An answer that could not be read: that is no end
-// of input, which would take the digits so far for the whole number; the
-// answer fails, the run says why and goes on as after any failed answer, to
-// the result NaN, and exits 1.
+// A standard stream that fails must not pass for a success. Output that
+// cannot be written: the run says on standard error what failed and exits 1,
+// without waiting for answers to prompts that nobody saw. An answer that could
+// not be read: that is no end of input, which would take the digits so far for
+// the whole number; the answer fails, the run says why and goes on as after
+// any failed answer, to the result NaN, and exits 1.
 
 #include <cerrno>
 #include <csignal>
@@ -102,21 +101,13 @@ TEST_P(FailedStream, ExitsOneWithAMessage)
 INSTANTIATE_TEST_SUITE_P(
     Streams, FailedStream,
     ::testing::Values(
-        Failure{"output_closed", Input::pipe, Output::closed, false, "0 2 2500 1.3\n", kCannotWrite, EBADF},
-        Failure{"output_to_a_full_device", Input::pipe, Output::full_device, false, "0 2 2500 1.3\n", kCannotWrite,
-                ENOSPC},
+        // Nothing is typed: the first prompt is the write that fails, and
+        // nobody will answer it.
+        Failure{"output_closed", Input::pipe, Output::closed, false, "", kCannotWrite, EBADF},
+        Failure{"output_to_a_full_device", Input::pipe, Output::full_device, false, "", kCannotWrite, ENOSPC},
         // As many scripts and supervisors start their children.
-        Failure{"output_reader_gone_with_sigpipe_ignored", Input::pipe, Output::reader_gone, true, "0 2 2500 1.3\n",
-                kCannotWrite, EPIPE},
-        // A NaN result is lost just the same.
-        Failure{"output_closed_with_a_nan_result", Input::pipe, Output::closed, false, "abc\n", kCannotWrite, EBADF},
-        // No draws for a result that cannot be written: this count would take hours.
-        Failure{"output_closed_with_a_huge_count", Input::pipe, Output::closed, false, "0 2 1e12 1.3\n", kCannotWrite,
-                EBADF},
-        Failure{"output_to_a_full_device_with_a_huge_count", Input::pipe, Output::full_device, false, "0 2 1e12 1.3\n",
-                kCannotWrite, ENOSPC},
-        // The first prompt cannot be shown, so nobody will answer it.
-        Failure{"output_closed_before_any_answer", Input::pipe, Output::closed, false, "", kCannotWrite, EBADF},
+        Failure{"output_reader_gone_with_sigpipe_ignored", Input::pipe, Output::reader_gone, true, "", kCannotWrite,
+                EPIPE},
         // The user is still typing the fourth answer, 0.1234, when the read
         // finds the pipe empty: the answer is not 0.12.
         Failure{"input_emptied_in_an_answer", Input::nonblocking_pipe, Output::pipe, false, "0 1 10 0.12", kCannotRead,
