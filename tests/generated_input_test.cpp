@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
 #include "text.hpp"
@@ -347,8 +347,7 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
         if (other_build != nullptr) {
             Launch other;
             other.program = other_build;
-            other.through_launcher = false;
-            Outcome again = run_calka(input, other);
+            Outcome again = run_program(other, input);
             ASSERT_TRUE(again.exited_with(0)) << describe_ending(again);
             ASSERT_EQ(without_nan_sign(again.out), without_nan_sign(run.out)) << "other build: " << other_build;
         }

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "rows.hpp"
 
@@ -30,7 +30,7 @@ struct Typed {
 // first that fails are never typed, as a user who sees the run end would not.
 // `echo` is what the screen shows of an answer once it is typed.
 template <class Echo>
-Outcome answer_at_each_prompt(CalkaProcess& calka, const std::vector<std::string>& answers, Echo echo)
+Outcome answer_at_each_prompt(Process& calka, const std::vector<std::string>& answers, Echo echo)
 {
     std::string shown;
     for (std::size_t step = 0; step < answers.size(); ++step) {
@@ -50,7 +50,7 @@ class AnswerByAnswer : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(AnswerByAnswer, EachPromptIsShownBeforeItsAnswerIsReadAndTheResultComesAtOnce)
 {
-    CalkaProcess calka;
+    Process calka(calka_launch());
     Outcome run = answer_at_each_prompt(calka, GetParam().answers, [](const std::string&) { return ""; });
     EXPECT_TRUE(delivered(run, GetParam().result));
 }
@@ -98,9 +98,9 @@ TEST_P(AtATerminal, EachPromptIsShownBeforeItsAnswerIsReadAndCtrlDEndsTheInputAt
         GTEST_SKIP() << "under Wine a terminal is a Windows console, drawn with escape sequences, where Ctrl+D is "
                         "a character like any other";
     const Typed& typed = GetParam();
-    Launch launch;
+    Launch launch = calka_launch();
     launch.input = Input::terminal;
-    CalkaProcess calka(launch);
+    Process calka(launch);
     Outcome run = answer_at_each_prompt(calka, typed.answers, echoed);
     std::string screen;
     for (std::size_t step = 0; step < 4; ++step)

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "rows.hpp"
 #include "text.hpp"
@@ -85,12 +85,12 @@ TEST_P(FailedStream, ExitsOneWithAMessage)
         GTEST_SKIP() << "no /dev/full here";
     if (failure.input == Input::nonblocking_pipe && calka_is_windows())
         GTEST_SKIP() << "under Wine a read from an empty non-blocking pipe waits for input rather than failing";
-    Launch launch;
+    Launch launch = calka_launch();
     launch.input = failure.input;
     launch.output = failure.output;
     launch.ignore_sigpipe = failure.ignore_sigpipe;
     launch.typed_ahead = failure.typed;
-    CalkaProcess calka(launch);
+    Process calka(launch);
     Outcome run = calka.finish(kDeadline);
     EXPECT_TRUE(reported_failure(run, failure.what, failure.error));
     if (std::string(failure.what) == kCannotRead) {
@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
 // like any other.
 TEST(LostOutput, APipeWithoutAReaderEndsTheRunAsThePlatformDoes)
 {
-    Launch launch;
+    Launch launch = calka_launch();
     launch.output = Output::reader_gone;
-    Outcome run = run_calka("0 2 2500 1.3\n", launch);
+    Outcome run = run_program(launch, "0 2 2500 1.3\n");
     if (calka_is_windows()) {
         EXPECT_TRUE(reported_failure_to_write(run, EPIPE));
         return;
@@ -136,9 +136,9 @@ TEST(LostOutput, APipeWithoutAReaderEndsTheRunAsThePlatformDoes)
 // leaves once it has seen the fourth prompt.
 TEST(LostOutput, AResultWrittenToAReaderThatHasGoneIsAFailure)
 {
-    Launch launch;
+    Launch launch = calka_launch();
     launch.ignore_sigpipe = true;
-    CalkaProcess calka(launch);
+    Process calka(launch);
     calka.send("0\n2\n2500\n");
     ASSERT_TRUE(calka.wait_for_output_ending(kPrompts, kDeadline)) << "output so far: " << calka.out();
     calka.close_output();
