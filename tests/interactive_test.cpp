@@ -55,10 +55,10 @@ TEST_P(AnswerByAnswer, EachPromptIsShownBeforeItsAnswerIsReadAndTheResultComesAt
     EXPECT_TRUE(delivered(run, GetParam().result));
 }
 
-// A first answer that is not a number ends the run at once with NaN: were
-// "nan" read as a number, or a number beyond the doubles let pass, the run
-// would wait for a second answer. Only here does a NaN read show: whatever
-// follows it, the estimate is NaN. The answers typed without Enter end the
+// A first answer that is not a number ends the run at once with NaN: were a
+// spelling of NaN read as a number, or a number beyond the doubles let pass,
+// the run would wait for a second answer; only so does a NaN read show, as
+// every estimate with a NaN is NaN. The answers typed without Enter end the
 // run too: the first character that no number can go on with decides, and
 // nothing after it is waited for. So does a carriage return, on every platform.
 INSTANTIATE_TEST_SUITE_P(
@@ -67,11 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"each_answer_with_enter", {"0\n", "1\n", "10\n", "0.5\n"}, "0.5"},
         Typed{"all_four_ended_by_a_lone_carriage_return", {"0 1 10 0.5\r"}, "0.5"},
         Typed{"a_partial_number_as_the_last_answer", {"0\n", "1\n", "10\n", "0,5"}, "nan"},
-        Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"overflow", {"1e309\n"}, "nan"},
-        Typed{"word_without_enter", {"abc"}, "nan"}, Typed{"inf_without_enter", {"inf"}, "nan"},
-        Typed{"trailing_letter_without_enter", {"1x"}, "nan"}, Typed{"hex_prefix_without_enter", {"0x"}, "nan"},
-        Typed{"second_point_without_enter", {"1.5."}, "nan"}, Typed{"second_exponent_without_enter", {"1e5e"}, "nan"},
-        Typed{"two_signs_without_enter", {"+-"}, "nan"}, Typed{"point_then_exponent_without_enter", {".e"}, "nan"}),
+        Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"capital_nan", {"NaN\n"}, "nan"},
+        Typed{"minus_nan", {"-nan\n"}, "nan"}, Typed{"nan_with_payload", {"nan(0)\n"}, "nan"},
+        Typed{"overflow", {"1e309\n"}, "nan"}, Typed{"word_without_enter", {"abc"}, "nan"},
+        Typed{"inf_without_enter", {"inf"}, "nan"}, Typed{"trailing_letter_without_enter", {"1x"}, "nan"},
+        Typed{"hex_prefix_without_enter", {"0x"}, "nan"}, Typed{"second_point_without_enter", {"1.5."}, "nan"},
+        Typed{"second_exponent_without_enter", {"1e5e"}, "nan"}, Typed{"two_signs_without_enter", {"+-"}, "nan"},
+        Typed{"point_then_exponent_without_enter", {".e"}, "nan"}),
     ::testing::PrintToStringParamName());
 
 // What a terminal shows of what is typed: a line break as a carriage return

@@ -123,7 +123,8 @@ inline const Token kTokens[] = {
     // the longest form that a read converts; a character short, 1.2e-124.
     number("every_kept_digit_and_a_four_digit_power", {"1", 767, '2', "e-2000"}, 0.0),
 
-    // Words, which some libraries read as infinity or NaN.
+    // Words, which some libraries read as infinity; the spellings of NaN are
+    // tried in interactive_test.cpp, the one place where their reading shows.
     not_a_number("word", "abc"),
     not_a_number("inf", "inf"),
     not_a_number("minus_inf", "-inf"),
@@ -131,10 +132,6 @@ inline const Token kTokens[] = {
     not_a_number("capital_inf", "INF"),
     not_a_number("infinity", "infinity"),
     not_a_number("minus_infinity", "-Infinity"),
-    not_a_number("nan", "nan"),
-    not_a_number("capital_nan", "NaN"),
-    not_a_number("minus_nan", "-nan"),
-    not_a_number("nan_with_payload", "nan(0)"),
     not_a_number("letter_e", "e"),
     not_a_number("capital_e", "E"),
     // Hexadecimal, which some libraries read.
