@@ -48,6 +48,16 @@ std::vector<std::string> short_tokens(bool numbers)
     return chosen;
 }
 
+// The counts of the table of at most 80 characters.
+std::vector<std::string> short_counts()
+{
+    std::vector<std::string> chosen;
+    for (const Count& count : kCounts)
+        if (count.text.repeat == 0 && count.text.whole().size() <= 80)
+            chosen.push_back(count.text.whole());
+    return chosen;
+}
+
 class AnswerTexts {
 public:
     explicit AnswerTexts(std::uint64_t seed) : rng_(seed) {}
@@ -118,27 +128,11 @@ private:
     {
         // Some a hair above a whole number, where the last bit of the reading
         // makes one draw more.
-        return pick({"0",
-                     "-3",
-                     "1",
-                     "7",
-                     "10.5",
-                     ".5",
-                     "2.5e2",
-                     "1e3",
-                     "+12",
-                     "2500",
-                     "2501",
-                     "2500.5",
-                     "-0",
-                     "1e-400",
-                     "0x10",
-                     "3e0",
-                     "4999",
-                     "1.0000000000000002",
-                     "2.0000000000000004",
-                     "1.00000000000000011102230246251565404236316680908203125",
-                     "1.000000000000000111022302462515654042363166809082031250000001"});
+        static const std::vector<std::string> table = short_counts();
+        if (one_in(10))
+            return table[below(table.size())];
+        return pick({"0", "-3", "1", "7", "10.5", ".5", "2.5e2", "1e3", "+12", "2500", "2501", "2500.5", "-0", "1e-400",
+                     "0x10", "3e0", "4999", "1.0000000000000002", "2.0000000000000004"});
     }
 
     std::string token(bool is_count, bool plain)

@@ -77,21 +77,7 @@ TEST(TokenTable, EveryNumberIsReadToItsLastBit)
     }
 }
 
-// A count makes one draw for each whole number from 0 below it, so a count a
-// hair above a whole number makes one draw more: there the last bit of its
-// reading shows. With the answers 0, 1 and 0.5 around it every draw is a hit.
-// The rows lie about the midpoint between 1 and the double after it, 1 + 2^-52,
-// which rounds to even, 1, unless a non-zero digit follows it, however far.
-const std::string kMidpointAboveOne = "1.00000000000000011102230246251565404236316680908203125";
-const std::string kMidpointDigits = "1" + kMidpointAboveOne.substr(2);
-const double kAboveOne = 1.0000000000000002;
-
-struct Count {
-    std::string name;
-    Text text;
-    double value;
-};
-
+// With the answers 0, 1 and 0.5 around it, every draw is a hit.
 class CountNearAWholeNumber : public ::testing::TestWithParam<Count> {};
 
 TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
@@ -102,21 +88,7 @@ TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
     EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(estimate(hits, N, 0, 1, 0.5))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, CountNearAWholeNumber,
-    ::testing::Values(Count{"the_midpoint", kMidpointAboveOne, 1.0},
-                      Count{"a_digit_right_after_the_midpoint", kMidpointAboveOne + "000001", kAboveOne},
-                      Count{"a_digit_far_after_the_midpoint", {kMidpointAboveOne, 100000, '0', "1"}, kAboveOne},
-                      Count{"a_million_zeros_after_the_midpoint", {kMidpointAboveOne, 1000000, '0', ""}, 1.0},
-                      Count{"a_digit_past_a_million_zeros", {kMidpointAboveOne, 1000000, '0', "1"}, kAboveOne},
-                      Count{"just_below_the_midpoint",
-                            {kMidpointAboveOne.substr(0, kMidpointAboveOne.size() - 1) + "4", 100000, '9', ""},
-                            1.0},
-                      Count{"the_midpoint_after_a_million_leading_zeros",
-                            {"0.", 1000000, '0', kMidpointDigits + "1e1000001"},
-                            kAboveOne},
-                      Count{
-                          "the_midpoint_in_a_long_whole_part", {kMidpointDigits, 100000, '0', "1e-100054"}, kAboveOne}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Counts, CountNearAWholeNumber, ::testing::ValuesIn(kCounts),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

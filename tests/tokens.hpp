@@ -1,6 +1,6 @@
-// Which answers are numbers, as one table of tokens: the table tests of
-// grammar_test.cpp try each in each place of the dialogue, and the generator
-// of generated_input_test.cpp builds its texts from the short ones. An answer
+// Which answers are numbers, as one table of tokens and one of counts: the
+// table tests of grammar_test.cpp try each, and the generator of
+// generated_input_test.cpp builds its texts from the short ones. An answer
 // is a number exactly when the whole token is a decimal number of the C form,
 // [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?, whose nearest
 // double is finite; a value too small for a double reads as the nearest one,
@@ -204,4 +204,32 @@ inline const Token kTokens[] = {
     not_a_number("long_negative_overflow", {"-", 400, '9', ""}),
     not_a_number("overflow_by_exponent", "0.0000001e316"),
     not_a_number("overflow_by_a_million_digit_exponent", {"1e", 1000000, '9', ""}),
+};
+
+// Counts, each with the double it must be read as. A count makes one draw for
+// each whole number from 0 below it, so a count a hair above a whole number
+// makes one draw more: there the last bit of its reading shows. The rows lie
+// about the midpoint between 1 and the double after it, 1 + 2^-52, which
+// rounds to even, 1, unless a non-zero digit follows it, however far.
+inline const std::string kMidpointAboveOne = "1.00000000000000011102230246251565404236316680908203125";
+inline const std::string kMidpointDigits = "1" + kMidpointAboveOne.substr(2);
+inline const double kAboveOne = 1.0000000000000002;
+
+struct Count {
+    std::string name;
+    Text text;
+    double value;
+};
+
+inline const Count kCounts[] = {
+    Count{"the_midpoint", kMidpointAboveOne, 1.0},
+    Count{"a_digit_right_after_the_midpoint", kMidpointAboveOne + "000001", kAboveOne},
+    Count{"a_digit_far_after_the_midpoint", {kMidpointAboveOne, 100000, '0', "1"}, kAboveOne},
+    Count{"a_million_zeros_after_the_midpoint", {kMidpointAboveOne, 1000000, '0', ""}, 1.0},
+    Count{"a_digit_past_a_million_zeros", {kMidpointAboveOne, 1000000, '0', "1"}, kAboveOne},
+    Count{"just_below_the_midpoint",
+          {kMidpointAboveOne.substr(0, kMidpointAboveOne.size() - 1) + "4", 100000, '9', ""},
+          1.0},
+    Count{"the_midpoint_after_a_million_leading_zeros", {"0.", 1000000, '0', kMidpointDigits + "1e1000001"}, kAboveOne},
+    Count{"the_midpoint_in_a_long_whole_part", {kMidpointDigits, 100000, '0', "1e-100054"}, kAboveOne},
 };
