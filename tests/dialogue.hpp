@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "text.hpp"
 
 // The four prompts, in the order they are asked.

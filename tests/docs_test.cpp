@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "text.hpp"
 #include "unseeded_rand.hpp"
@@ -67,8 +67,7 @@ std::vector<Sample> markdown_samples(const std::string& path)
     Launch blocks;
     blocks.program = CALKA_SOURCE_DIR "/tools/blocks";
     blocks.args = {path};
-    blocks.through_launcher = false;
-    Outcome run = run_calka("", blocks);
+    Outcome run = run_program(blocks, "");
     if (!run.exited_with(0) || !run.err.empty())
         throw std::runtime_error("tools/blocks " + describe_ending(run) + ": " + run.err);
     // Each block is "FILE:LINE: MARK", a line break and its lines, then a NUL.
@@ -206,10 +205,9 @@ void check_script(const Sample& sample, const std::string& bin)
     if (ends_with(expected, "$\n"))
         expected.erase(expected.size() - 2);
     Launch sh;
-    sh.through_launcher = false;
     sh.program = "/bin/sh";
     sh.args = {"-c", script};
-    Outcome run = run_calka("", sh);
+    Outcome run = run_program(sh, "");
     EXPECT_TRUE(run.exited_with(0)) << describe_ending(run) << "; standard error: " << run.err;
     EXPECT_EQ(run.out, expected) << "script:\n" << script;
 }

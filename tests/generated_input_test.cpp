@@ -1,6 +1,7 @@
 // Thousands of answer texts made from a fixed seed, most of them hostile:
-// numbers of every form and magnitude, words, stray and non-ASCII bytes, odd
-// white space, and input that ends after any prompt. Whatever is typed, calka
+// numbers of every form and magnitude, the short tokens of the table in
+// tokens.hpp (words, stray and non-ASCII bytes, near misses), odd white
+// space, and input that ends after any prompt. Whatever is typed, calka
 // must end by itself, exit 0, keep standard error empty and write the four
 // prompts followed by one number in the stream's default form: NaN exactly
 // where a model of the answer rule, written here apart from the program, says
@@ -21,10 +22,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
 #include "text.hpp"
+#include "tokens.hpp"
 
 namespace {
 
@@ -34,6 +36,27 @@ constexpr int kInputs = 3000;
 constexpr int kShards = 30;
 // Counts above this are not generated, so that every run is quick.
 constexpr double kMostDraws = 5000;
+
+// The tokens of the table that are numbers, or those that are not, of at most
+// 40 characters.
+std::vector<std::string> short_tokens(bool numbers)
+{
+    std::vector<std::string> chosen;
+    for (const Token& token : kTokens)
+        if (token.number == numbers && token.text.repeat == 0 && token.text.whole().size() <= 40)
+            chosen.push_back(token.text.whole());
+    return chosen;
+}
+
+// The counts of the table of at most 80 characters.
+std::vector<std::string> short_counts()
+{
+    std::vector<std::string> chosen;
+    for (const Count& count : kCounts)
+        if (count.text.repeat == 0 && count.text.whole().size() <= 80)
+            chosen.push_back(count.text.whole());
+    return chosen;
+}
 
 class AnswerTexts {
 public:
@@ -73,7 +96,7 @@ private:
     // Plain numbers of the first four forms always read as numbers.
     std::string number(bool plain)
     {
-        switch (below(plain ? 4 : 9)) {
+        switch (below(plain ? 4 : 7)) {
             case 0:
                 return sign() + digits(6);
             case 1:
@@ -83,80 +106,40 @@ private:
             case 3:
                 return sign() + digits(3) + (one_in(2) ? "." + digits(3) : "") + pick({"e", "E"}) + sign() + digits(3);
             case 4:
-                return pick({"1e400", "-1e400", "1e-400", "-1e-400", "1e308", "1.7976931348623157e308", "1.8e308",
-                             "-1.8e308", "4.9e-324", "2.4e-324", "2.2250738585072014e-308", "0", "-0", "+0", "0.0",
-                             "00000", "000.5000", "1e0", "1E+00"});
-            case 5:
-                return pick({"0x1p3", "0X1A", "-0x.8p1", "0x", "0x1.8p-2", "0xffff"});
-            case 6:
                 return sign() + digits(40) + "." + digits(40);
-            case 7:
-                return pick({"1.", ".", "+", "-", "e5", "1e", "1e+", "--1", "+-1", "1..2", "1.2.3", "1e5e3", "1,5",
-                             "5-", "1 000"});
+            case 5:
+                // About the ends of the doubles: huge, infinite, subnormal or zero.
+                return sign() + "." + digits(3) + "e" + pick({"", "-"}) + std::to_string(300 + below(30));
             default:
-                // Near misses: letters beside e, punctuation beside a blank,
-                // a blank after a sign, Windows's end-of-file byte.
-                return pick({"1d5", "2D-1", "0.5f", "1L", ".5.", "0;1", "5;", "1:", "1/2", "- 0", "+ .5", "-\t1",
-                             "0.5\x1a", "1\x1a.3"});
+                return from_the_table(true);
         }
     }
 
-    std::string word()
+    // A short token of the table, so that every run stays quick.
+    std::string from_the_table(bool is_number)
     {
-        return pick({"abc", "inf", "-inf", "+inf", "nan", "NaN", "-nan", "infinity", "INF", "zero", "x", "pi", "e", "E",
-                     "Podaj", "jeden"});
-    }
-
-    std::string stray_bytes()
-    {
-        static const std::string bytes[] = {std::string(1, '\0'),
-                                            "\x01",
-                                            "\x7f",
-                                            "\x80",
-                                            "\xc4\x85",
-                                            "\xef\xbb\xbf",
-                                            "\xff",
-                                            "\x1b[A",
-                                            std::string("1\0", 2),
-                                            "\xc5\x82\xc3\xb3"};
-        return pick(bytes);
+        static const std::vector<std::string> numbers = short_tokens(true);
+        static const std::vector<std::string> others = short_tokens(false);
+        const std::vector<std::string>& options = is_number ? numbers : others;
+        return options[below(options.size())];
     }
 
     std::string count()
     {
         // Some a hair above a whole number, where the last bit of the reading
         // makes one draw more.
-        return pick({"0",
-                     "-3",
-                     "1",
-                     "7",
-                     "10.5",
-                     ".5",
-                     "2.5e2",
-                     "1e3",
-                     "+12",
-                     "2500",
-                     "2501",
-                     "2500.5",
-                     "-0",
-                     "1e-400",
-                     "0x10",
-                     "3e0",
-                     "4999",
-                     "1.0000000000000002",
-                     "2.0000000000000004",
-                     "1.00000000000000011102230246251565404236316680908203125",
-                     "1.000000000000000111022302462515654042363166809082031250000001"});
+        static const std::vector<std::string> table = short_counts();
+        if (one_in(10))
+            return table[below(table.size())];
+        return pick({"0", "-3", "1", "7", "10.5", ".5", "2.5e2", "1e3", "+12", "2500", "2501", "2500.5", "-0", "1e-400",
+                     "0x10", "3e0", "4999", "1.0000000000000002", "2.0000000000000004"});
     }
 
     std::string token(bool is_count, bool plain)
     {
         if (is_count && (plain || !one_in(4)))
             return count();
-        std::size_t kind = plain ? 0 : below(10);
-        if (kind < 7)
-            return number(plain);
-        return kind < 9 ? word() : stray_bytes();
+        return plain || !one_in(3) ? number(plain) : from_the_table(false);
     }
 
     std::string separator()
@@ -358,8 +341,7 @@ TEST_P(GeneratedInput, EveryAnswerTextEndsInWhatTheRuleAllows)
         if (other_build != nullptr) {
             Launch other;
             other.program = other_build;
-            other.through_launcher = false;
-            Outcome again = run_calka(input, other);
+            Outcome again = run_program(other, input);
             ASSERT_TRUE(again.exited_with(0)) << describe_ending(again);
             ASSERT_EQ(without_nan_sign(again.out), without_nan_sign(run.out)) << "other build: " << other_build;
         }

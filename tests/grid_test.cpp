@@ -13,18 +13,20 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
+#include "rows.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 constexpr int kLastNode = kNodes - 1;
 constexpr int kAnyNode = -1;
@@ -37,11 +39,6 @@ struct Grid {
     int miss_column;      // the abscissa node where the curve is 1, or kAnyNode for all
     int lowest_miss_row;  // the first ordinate node at 1 or above
 };
-
-void PrintTo(const Grid& grid, std::ostream* os)
-{
-    *os << grid.name;
-}
 
 class GridWhereTheCurveIsKnown : public ::testing::TestWithParam<Grid> {
 protected:

@@ -14,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
+#include "rows.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 double number(const char* text)
 {
@@ -34,13 +37,7 @@ struct Rectangle {
     const char* bound;
 };
 
-void PrintTo(const Rectangle& r, std::ostream* os)
-{
-    *os << r.name;
-}
-
-// A draw is a hit exactly when its node lies strictly below the curve, so the
-// hits among the first draws of the unseeded sequence give the estimate to
+// The hits among the first draws of the unseeded sequence give the estimate to
 // the last digit.
 class CurveCrossingTheRectangle : public ::testing::TestWithParam<Rectangle> {};
 
@@ -52,10 +49,7 @@ TEST_P(CurveCrossingTheRectangle, EstimateCountsTheDrawnNodesBelowTheCurve)
     double N = number(r.count);
     double max = number(r.bound);
     auto draws = static_cast<std::size_t>(draws_made(N));
-    const std::vector<int> nodes = drawn_nodes(draws);
-    double k = 0;
-    for (std::size_t i = 0; i < draws; ++i)
-        k += curve(node(nodes[2 * i], pp, kp)) > node(nodes[2 * i + 1], 0, max) ? 1 : 0;
+    const double k = hits_among(drawn_nodes(draws), pp, kp, max);
     // Neither all hits nor all misses, or the case shows nothing of the curve.
     ASSERT_GT(k, 0);
     ASSERT_LT(k, static_cast<double>(draws));
@@ -98,11 +92,6 @@ struct Span {
     double bound;
 };
 
-void PrintTo(const Span& s, std::ostream* os)
-{
-    *os << s.name;
-}
-
 // Where the curve lies between 0 and the bound, a million draws must land
 // near the share of grid nodes below the curve, and that share near the
 // exact integral: the check a user makes of the program's whole purpose.
@@ -123,11 +112,7 @@ TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
 
     // What the draws estimate: the share of all 101 x 101 nodes below the
     // curve, times the rectangle.
-    int below = 0;
-    for (int jx = 0; jx < kNodes; ++jx)
-        for (int jy = 0; jy < kNodes; ++jy)
-            below += curve(node(jx, s.start, s.end)) > node(jy, 0, s.bound) ? 1 : 0;
-    const double share = static_cast<double>(below) / (kNodes * kNodes);
+    const double share = static_cast<double>(hits_on_the_grid(s.start, s.end, s.bound)) / (kNodes * kNodes);
     const double expected = share * area;
 
     // A node stands for a cell of 1/101 of the width and of the bound, and

@@ -6,16 +6,18 @@
 // then a terminal, which echoes what is typed and takes Ctrl+D on an empty
 // line for the end of input.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
+#include "rows.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 // What a user types at each prompt, and the result that must follow at once.
 struct Typed {
@@ -24,16 +26,11 @@ struct Typed {
     const char* result;  // "nan" for a NaN of either sign
 };
 
-void PrintTo(const Typed& typed, std::ostream* os)
-{
-    *os << typed.name;
-}
-
 // Types the answers one by one, each after its prompt; answers after the
 // first that fails are never typed, as a user who sees the run end would not.
 // `echo` is what the screen shows of an answer once it is typed.
 template <class Echo>
-Outcome answer_at_each_prompt(CalkaProcess& calka, const std::vector<std::string>& answers, Echo echo)
+Outcome answer_at_each_prompt(Process& calka, const std::vector<std::string>& answers, Echo echo)
 {
     std::string shown;
     for (std::size_t step = 0; step < answers.size(); ++step) {
@@ -53,14 +50,15 @@ class AnswerByAnswer : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(AnswerByAnswer, EachPromptIsShownBeforeItsAnswerIsReadAndTheResultComesAtOnce)
 {
-    CalkaProcess calka;
+    Process calka(calka_launch());
     Outcome run = answer_at_each_prompt(calka, GetParam().answers, [](const std::string&) { return ""; });
     EXPECT_TRUE(delivered(run, GetParam().result));
 }
 
-// A first answer that is not a number ends the run at once with NaN: were
-// "nan" or "inf" read as numbers, or a number beyond the doubles let pass, the
-// run would wait for a second answer. The answers typed without Enter end the
+// A first answer that is not a number ends the run at once with NaN: were a
+// spelling of NaN read as a number, or a number beyond the doubles let pass,
+// the run would wait for a second answer; only so does a NaN read show, as
+// every estimate with a NaN is NaN. The answers typed without Enter end the
 // run too: the first character that no number can go on with decides, and
 // nothing after it is waited for. So does a carriage return, on every platform.
 INSTANTIATE_TEST_SUITE_P(
@@ -69,12 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"each_answer_with_enter", {"0\n", "1\n", "10\n", "0.5\n"}, "0.5"},
         Typed{"all_four_ended_by_a_lone_carriage_return", {"0 1 10 0.5\r"}, "0.5"},
         Typed{"a_partial_number_as_the_last_answer", {"0\n", "1\n", "10\n", "0,5"}, "nan"},
-        Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"inf", {"inf\n"}, "nan"},
-        Typed{"minus_infinity", {"-infinity\n"}, "nan"}, Typed{"overflow", {"1e309\n"}, "nan"},
-        Typed{"word_without_enter", {"abc"}, "nan"}, Typed{"inf_without_enter", {"inf"}, "nan"},
-        Typed{"trailing_letter_without_enter", {"1x"}, "nan"}, Typed{"hex_prefix_without_enter", {"0x"}, "nan"},
-        Typed{"second_point_without_enter", {"1.5."}, "nan"}, Typed{"second_exponent_without_enter", {"1e5e"}, "nan"},
-        Typed{"two_signs_without_enter", {"+-"}, "nan"}, Typed{"point_then_exponent_without_enter", {".e"}, "nan"}),
+        Typed{"word", {"abc\n"}, "nan"}, Typed{"nan", {"nan\n"}, "nan"}, Typed{"capital_nan", {"NaN\n"}, "nan"},
+        Typed{"minus_nan", {"-nan\n"}, "nan"}, Typed{"nan_with_payload", {"nan(0)\n"}, "nan"},
+        Typed{"overflow", {"1e309\n"}, "nan"}, Typed{"word_without_enter", {"abc"}, "nan"},
+        Typed{"inf_without_enter", {"inf"}, "nan"}, Typed{"trailing_letter_without_enter", {"1x"}, "nan"},
+        Typed{"hex_prefix_without_enter", {"0x"}, "nan"}, Typed{"second_point_without_enter", {"1.5."}, "nan"},
+        Typed{"second_exponent_without_enter", {"1e5e"}, "nan"}, Typed{"two_signs_without_enter", {"+-"}, "nan"},
+        Typed{"point_then_exponent_without_enter", {".e"}, "nan"}),
     ::testing::PrintToStringParamName());
 
 // What a terminal shows of what is typed: a line break as a carriage return
@@ -101,9 +100,9 @@ TEST_P(AtATerminal, EachPromptIsShownBeforeItsAnswerIsReadAndCtrlDEndsTheInputAt
         GTEST_SKIP() << "under Wine a terminal is a Windows console, drawn with escape sequences, where Ctrl+D is "
                         "a character like any other";
     const Typed& typed = GetParam();
-    Launch launch;
+    Launch launch = calka_launch();
     launch.input = Input::terminal;
-    CalkaProcess calka(launch);
+    Process calka(launch);
     Outcome run = answer_at_each_prompt(calka, typed.answers, echoed);
     std::string screen;
     for (std::size_t step = 0; step < 4; ++step)

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kLongDeadline = std::chrono::minutes(15);
 TEST(Long, MoreDrawsThanThirtyTwoBitsCount)
 {
     // On [0, 1] the curve is at least 1, so with this bound every draw is a hit.
-    EXPECT_TRUE(delivered(run_calka("0 1 4294967297 0.5\n", {}, kLongDeadline), "0.5"));
+    EXPECT_TRUE(delivered(run_calka("0 1 4294967297 0.5\n", kLongDeadline), "0.5"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
 
@@ -50,7 +50,7 @@ TEST_F(Memory, TenMillionDrawsPeakAsTenDo)
 // calka starts with the peak of the process that starts it, as Linux counts.
 TEST_F(Memory, AnAnswerOfAHundredMillionDigitsPeaksAsAShortOneDoes)
 {
-    CalkaProcess calka;
+    Process calka(calka_launch());
     // On [0, 1] the curve is at least 1, so with this bound every draw is a hit.
     calka.send("0 1 10 0.");
     const std::string piece(65536, '3');

@@ -1,13 +1,15 @@
 // The method as the tests model it, in one place: the grid's nodes, the curve,
-// the draws that a count makes, the estimate, and the exact integral that the
-// estimates approach. The arithmetic is the method's to the last bit, since a
+// which nodes are hits, the draws that a count makes, the estimate, and the
+// exact integral that the estimates approach. The arithmetic is the method's to the last bit, since a
 // node that meets the curve is a hit or a miss by its last bit: each formula
 // is evaluated from left to right in double, as the build keeps it (no fused
 // multiply-add).
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Every coordinate is one of this many equally spaced nodes, ends included,
 // chosen by one generator value modulo the count.
@@ -23,6 +25,32 @@ inline double node(int j, double a, double b)
 inline double curve(double x)
 {
     return std::exp(-x * x) + std::sin(x);
+}
+
+// Whether node (jx, jy) of the rectangle from a to b and from 0 to the bound
+// is a hit: strictly below the curve, so that a node on it, or a NaN, is not.
+inline bool is_hit(int jx, int jy, double a, double b, double bound)
+{
+    return curve(node(jx, a, b)) > node(jy, 0, bound);
+}
+
+// The hits among draws whose nodes are given in turn, abscissa then ordinate.
+inline double hits_among(const std::vector<int>& nodes, double a, double b, double bound)
+{
+    double hits = 0;
+    for (std::size_t n = 0; n + 1 < nodes.size(); n += 2)
+        hits += is_hit(nodes[n], nodes[n + 1], a, b, bound) ? 1 : 0;
+    return hits;
+}
+
+// How many of the grid's nodes are hits.
+inline int hits_on_the_grid(double a, double b, double bound)
+{
+    int hits = 0;
+    for (int jx = 0; jx < kNodes; ++jx)
+        for (int jy = 0; jy < kNodes; ++jy)
+            hits += is_hit(jx, jy, a, b, bound) ? 1 : 0;
+    return hits;
 }
 
 // How many draws a count makes: one for each whole number from 0 below it.

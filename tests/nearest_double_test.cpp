@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,9 +117,15 @@ std::vector<Hard> hard_numbers()
     };
 
     // Ties round to the even double; a non-zero digit however far after a tie
-    // rounds away from it, a dropped one followed by zeros too.
+    // rounds away from it, a dropped one followed by zeros too. They must have
+    // every length of a tie that matters, from 17 digits or fewer up to the 768
+    // that the longest has.
+    std::size_t fewest = 10000;
+    std::size_t most = 0;
     for (double d : doubles_of_every_range()) {
         Decimal tie = midpoint_above(d);
+        fewest = std::min(fewest, tie.digits.size());
+        most = std::max(most, tie.digits.size());
         add_either_sign("a_tie", tie);
         add_either_sign("a_digit_far_above_a_tie", above(tie, kFar));
         add_either_sign("far_below_a_tie", below(tie, kFar));
@@ -126,6 +133,9 @@ std::vector<Hard> hard_numbers()
         dropped.digits += std::string(kFar, '0');
         add_either_sign("a_dropped_digit_then_zeros_above_a_tie", dropped);
     }
+    if (fewest > 17 || most != 768)
+        throw std::logic_error("the ties have from " + std::to_string(fewest) + " to " + std::to_string(most) +
+                               " significant digits, not from 17 or fewer to 768");
 
     // Just below the tie under a power of two, which rounds down, to the
     // largest double below the power: the tie cut short, or less a hair.
@@ -194,20 +204,5 @@ TEST_P(HardNumbers, AreReadAsTheirNearestDouble)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HardNumbers, ::testing::Range(0, kShards));
-
-// The ties above cover every length of a tie that matters, from the fewest
-// digits up to the most that any has.
-TEST(HardNumbers, TiesHaveFrom17To768SignificantDigits)
-{
-    std::size_t fewest = 10000;
-    std::size_t most = 0;
-    for (double d : doubles_of_every_range()) {
-        std::size_t digits = midpoint_above(d).digits.size();
-        fewest = std::min(fewest, digits);
-        most = std::max(most, digits);
-    }
-    EXPECT_LE(fewest, 17U);
-    EXPECT_EQ(most, 768U);
-}
 
 }  // namespace

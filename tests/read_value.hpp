@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
 #include "unseeded_rand.hpp"

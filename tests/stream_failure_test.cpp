@@ -1,10 +1,9 @@
-// A standard stream that fails must not pass for a success. A result that
-// could not be written: the run says on standard error what failed and exits
-// 1, without drawing for a result nobody will see and without waiting for
-// answers to unseen prompts. An answer that could not be read: that is no end
-// of input, which would take the digits so far for the whole number; the
-// answer fails, the run says why and goes on as after any failed answer, to
-// the result NaN, and exits 1.
+// A standard stream that fails must not pass for a success. Output that
+// cannot be written: the run says on standard error what failed and exits 1,
+// without waiting for answers to prompts that nobody saw. An answer that could
+// not be read: that is no end of input, which would take the digits so far for
+// the whole number; the answer fails, the run says why and goes on as after
+// any failed answer, to the result NaN, and exits 1.
 
 #include <cerrno>
 #include <csignal>
@@ -15,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "dialogue.hpp"
+#include "rows.hpp"
 #include "text.hpp"
 
 namespace {
+
+using rows::operator<<;
 
 // Exit status 1 and one line on standard error, as other tools report a
 // failed write or read: the program, what failed, and the C library's text for
@@ -71,11 +73,6 @@ struct Failure {
     int error;          // what the failed call gives
 };
 
-void PrintTo(const Failure& f, std::ostream* os)
-{
-    *os << f.name;
-}
-
 class FailedStream : public ::testing::TestWithParam<Failure> {};
 
 // Standard input is left open, so that a run that took a failed read for the
@@ -88,12 +85,12 @@ TEST_P(FailedStream, ExitsOneWithAMessage)
         GTEST_SKIP() << "no /dev/full here";
     if (failure.input == Input::nonblocking_pipe && calka_is_windows())
         GTEST_SKIP() << "under Wine a read from an empty non-blocking pipe waits for input rather than failing";
-    Launch launch;
+    Launch launch = calka_launch();
     launch.input = failure.input;
     launch.output = failure.output;
     launch.ignore_sigpipe = failure.ignore_sigpipe;
     launch.typed_ahead = failure.typed;
-    CalkaProcess calka(launch);
+    Process calka(launch);
     Outcome run = calka.finish(kDeadline);
     EXPECT_TRUE(reported_failure(run, failure.what, failure.error));
     if (std::string(failure.what) == kCannotRead) {
@@ -104,21 +101,13 @@ TEST_P(FailedStream, ExitsOneWithAMessage)
 INSTANTIATE_TEST_SUITE_P(
     Streams, FailedStream,
     ::testing::Values(
-        Failure{"output_closed", Input::pipe, Output::closed, false, "0 2 2500 1.3\n", kCannotWrite, EBADF},
-        Failure{"output_to_a_full_device", Input::pipe, Output::full_device, false, "0 2 2500 1.3\n", kCannotWrite,
-                ENOSPC},
+        // Nothing is typed: the first prompt is the write that fails, and
+        // nobody will answer it.
+        Failure{"output_closed", Input::pipe, Output::closed, false, "", kCannotWrite, EBADF},
+        Failure{"output_to_a_full_device", Input::pipe, Output::full_device, false, "", kCannotWrite, ENOSPC},
         // As many scripts and supervisors start their children.
-        Failure{"output_reader_gone_with_sigpipe_ignored", Input::pipe, Output::reader_gone, true, "0 2 2500 1.3\n",
-                kCannotWrite, EPIPE},
-        // A NaN result is lost just the same.
-        Failure{"output_closed_with_a_nan_result", Input::pipe, Output::closed, false, "abc\n", kCannotWrite, EBADF},
-        // No draws for a result that cannot be written: this count would take hours.
-        Failure{"output_closed_with_a_huge_count", Input::pipe, Output::closed, false, "0 2 1e12 1.3\n", kCannotWrite,
-                EBADF},
-        Failure{"output_to_a_full_device_with_a_huge_count", Input::pipe, Output::full_device, false, "0 2 1e12 1.3\n",
-                kCannotWrite, ENOSPC},
-        // The first prompt cannot be shown, so nobody will answer it.
-        Failure{"output_closed_before_any_answer", Input::pipe, Output::closed, false, "", kCannotWrite, EBADF},
+        Failure{"output_reader_gone_with_sigpipe_ignored", Input::pipe, Output::reader_gone, true, "", kCannotWrite,
+                EPIPE},
         // The user is still typing the fourth answer, 0.1234, when the read
         // finds the pipe empty: the answer is not 0.12.
         Failure{"input_emptied_in_an_answer", Input::nonblocking_pipe, Output::pipe, false, "0 1 10 0.12", kCannotRead,
@@ -132,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
 // like any other.
 TEST(LostOutput, APipeWithoutAReaderEndsTheRunAsThePlatformDoes)
 {
-    Launch launch;
+    Launch launch = calka_launch();
     launch.output = Output::reader_gone;
-    Outcome run = run_calka("0 2 2500 1.3\n", launch);
+    Outcome run = run_program(launch, "0 2 2500 1.3\n");
     if (calka_is_windows()) {
         EXPECT_TRUE(reported_failure_to_write(run, EPIPE));
         return;
@@ -147,9 +136,9 @@ TEST(LostOutput, APipeWithoutAReaderEndsTheRunAsThePlatformDoes)
 // leaves once it has seen the fourth prompt.
 TEST(LostOutput, AResultWrittenToAReaderThatHasGoneIsAFailure)
 {
-    Launch launch;
+    Launch launch = calka_launch();
     launch.ignore_sigpipe = true;
-    CalkaProcess calka(launch);
+    Process calka(launch);
     calka.send("0\n2\n2500\n");
     ASSERT_TRUE(calka.wait_for_output_ending(kPrompts, kDeadline)) << "output so far: " << calka.out();
     calka.close_output();

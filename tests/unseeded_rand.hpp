@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calka_process.hpp"
+#include "calka.hpp"
 #include "method.hpp"
 
 // The first `count` values (at least) of the never-seeded rand() of the C
@@ -19,19 +19,17 @@ inline const std::vector<int>& unseeded_values(std::size_t count)
     static std::vector<int> values;
     if (values.size() >= count)
         return values;
-    Launch helper;
-    helper.program = beside_calka("unseeded_rand");
-    helper.args = {std::to_string(count)};
-    Outcome run = run_calka("", helper);
+    const std::string helper = beside_calka("unseeded_rand");
+    Outcome run = run_program(through_the_launcher(helper, {std::to_string(count)}), "");
     if (!run.exited_with(0) || !run.err.empty())
-        throw std::runtime_error(helper.program + " " + describe_ending(run) + ": " + run.err);
+        throw std::runtime_error(helper + " " + describe_ending(run) + ": " + run.err);
     std::vector<int> read;
     read.reserve(count);
     std::istringstream text(run.out);
     for (int value = 0; text >> value;)
         read.push_back(value);
     if (read.size() != count || !text.eof())
-        throw std::runtime_error(helper.program + " printed " + std::to_string(read.size()) + " values, not " +
+        throw std::runtime_error(helper + " printed " + std::to_string(read.size()) + " values, not " +
                                  std::to_string(count));
     values = std::move(read);
     return values;

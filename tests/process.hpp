@@ -1,18 +1,7 @@
-// Runs a built calka as a child process with its standard streams on pipes,
-// so that tests meet the program exactly as a user or a script does: with
-// SIGPIPE at its default action, as a shell starts it, unless a test asks.
-//
-// The program under test is chosen when the tests run, not when they are
-// built, so that one build of the tests can check any build of calka:
-//   CALKA           the calka to test; by default CALKA_BUILT, which CTest
-//                   sets to the one built beside the tests
-//   CALKA_LAUNCHER  a command that starts it, such as `wine` for a Windows
-//                   build; words separated by blanks; none by default
-//   CALKA_OTHER     another build, of this machine and run without the
-//                   launcher, which must answer every generated input alike
-//                   (see generated_input_test.cpp); none by default
-// The helper that prints the generator's sequence (unseeded_rand, built by the
-// same toolchain) is taken from calka's directory.
+// Runs a program as a child process with its standard streams on pipes, a
+// pseudo-terminal or a failing device, so that tests meet it exactly as a user
+// or a script does: with SIGPIPE at its default action, as a shell starts it,
+// unless a test asks otherwise.
 #pragma once
 
 #include <chrono>
@@ -84,37 +73,21 @@ enum class Output {
     reader_gone,  // a pipe whose read end is closed before the program starts
 };
 
-// The calka under test, from the environment; ends the test run with a
-// message if none is named.
-const std::string& calka_under_test();
-
-// The launcher's words, from the environment; empty when there is none.
-const std::vector<std::string>& launcher();
-
-// A program of the same build as calka, in its directory: `name`, with the
-// same file name extension (".exe" for a Windows build).
-std::string beside_calka(const std::string& name);
-
-// Whether the calka under test is a Windows program (a PE file), which runs
-// without POSIX signals and ends its text lines with CR LF.
-bool calka_is_windows();
-
 struct Launch {
-    std::string program = calka_under_test();
+    std::string program;  // a path, or a name looked up in PATH
     std::vector<std::string> args;
-    bool through_launcher = true;  // false for a program of this machine, such as sh
     Input input = Input::pipe;
     std::string typed_ahead;  // in standard input's pipe before the program starts, at most 64 KiB
     Output output = Output::pipe;
     bool ignore_sigpipe = false;  // start the program with SIGPIPE ignored, as some supervisors do
 };
 
-class CalkaProcess {
+class Process {
 public:
-    explicit CalkaProcess(const Launch& launch = {});
-    ~CalkaProcess();
-    CalkaProcess(const CalkaProcess&) = delete;
-    CalkaProcess& operator=(const CalkaProcess&) = delete;
+    explicit Process(const Launch& launch);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
 
     // Queues text for the program's standard input, which takes it as fast
     // as the program reads, while the test waits for output or for the end:
@@ -155,5 +128,6 @@ private:
 // draws take half a minute there); a run that has not ended by then never will.
 constexpr std::chrono::milliseconds kDeadline = std::chrono::minutes(2);
 
-// Answers the whole dialogue from `input`, then ends standard input.
-Outcome run_calka(const std::string& input, const Launch& launch = {}, std::chrono::milliseconds timeout = kDeadline);
+// Starts the program, gives it `input`, ends its standard input, and waits
+// for it to end.
+Outcome run_program(const Launch& launch, const std::string& input, std::chrono::milliseconds timeout = kDeadline);

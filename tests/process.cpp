@@ -1,12 +1,10 @@
-#include "calka_process.hpp"
+#include "process.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -107,58 +105,7 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-std::string from_environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 }  // namespace
-
-const std::string& calka_under_test()
-{
-    static const std::string program = [] {
-        std::string chosen = from_environment("CALKA");
-        if (chosen.empty())
-            chosen = from_environment("CALKA_BUILT");
-        if (chosen.empty()) {
-            std::fputs("no calka to test: set CALKA to its path, or run the tests through CTest\n", stderr);
-            std::exit(2);
-        }
-        return chosen;
-    }();
-    return program;
-}
-
-const std::vector<std::string>& launcher()
-{
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> split;
-        std::istringstream text(from_environment("CALKA_LAUNCHER"));
-        for (std::string word; text >> word;)
-            split.push_back(word);
-        return split;
-    }();
-    return words;
-}
-
-std::string beside_calka(const std::string& name)
-{
-    const std::string& program = calka_under_test();
-    std::size_t slash = program.rfind('/');
-    std::string dir = slash == std::string::npos ? "" : program.substr(0, slash + 1);
-    return dir + name + (ends_with(program, ".exe") ? ".exe" : "");
-}
-
-bool calka_is_windows()
-{
-    static const bool windows = [] {
-        std::ifstream file(calka_under_test(), std::ios::binary);
-        char magic[2] = {};
-        return file.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
-    }();
-    return windows;
-}
 
 void Fd::reset(int fd)
 {
@@ -184,7 +131,7 @@ std::string describe_ending(const Outcome& run)
     return text.str();
 }
 
-CalkaProcess::CalkaProcess(const Launch& launch)
+Process::Process(const Launch& launch)
 {
     // The test writes to pipes whose reader may have exited; that must show as
     // a short write, not kill the test. The program itself is started with
@@ -246,12 +193,10 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     }
     // posix_spawn rather than fork: forking a test process that runs under a
     // sanitizer copies its huge shadow mappings, thousands of times over.
-    std::vector<std::string> words = launch.through_launcher ? launcher() : std::vector<std::string>{};
-    words.push_back(launch.program);
+    std::vector<std::string> words = {launch.program};
     words.insert(words.end(), launch.args.begin(), launch.args.end());
     std::vector<char*> argv(words.size() + 1, nullptr);
     std::transform(words.begin(), words.end(), argv.begin(), [](std::string& word) { return word.data(); });
-    // The PATH search applies to a launcher named without a directory.
     int spawned = ::posix_spawnp(&pid_, argv[0], &setup.actions, &setup.attr, argv.data(), environ);
     if (spawned != 0) {
         pid_ = -1;
@@ -264,7 +209,7 @@ CalkaProcess::CalkaProcess(const Launch& launch)
     err_fd_ = std::move(err.read);
 }
 
-CalkaProcess::~CalkaProcess()
+Process::~Process()
 {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
@@ -272,20 +217,20 @@ CalkaProcess::~CalkaProcess()
     }
 }
 
-void CalkaProcess::send(const std::string& text)
+void Process::send(const std::string& text)
 {
     input_ += text;
     feed();
 }
 
-void CalkaProcess::close_input()
+void Process::close_input()
 {
     closing_ = true;
     feed();
 }
 
 // Writes what the pipe takes now, without waiting.
-void CalkaProcess::feed()
+void Process::feed()
 {
     while (in_ && taken_ < input_.size()) {
         ssize_t n = ::write(in_.get(), input_.data() + taken_, input_.size() - taken_);
@@ -302,13 +247,13 @@ void CalkaProcess::feed()
         in_.reset();
 }
 
-void CalkaProcess::close_output()
+void Process::close_output()
 {
     out_fd_.reset();
 }
 
 template <class Done>
-bool CalkaProcess::pump(std::chrono::steady_clock::time_point deadline, Done done)
+bool Process::pump(std::chrono::steady_clock::time_point deadline, Done done)
 {
     while (!done()) {
         if (!out_fd_ && !err_fd_)
@@ -330,17 +275,17 @@ bool CalkaProcess::pump(std::chrono::steady_clock::time_point deadline, Done don
     return true;
 }
 
-bool CalkaProcess::wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout)
+bool Process::wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout)
 {
     return pump(std::chrono::steady_clock::now() + timeout, [&] { return ends_with(out_, suffix); });
 }
 
-bool CalkaProcess::wait_for_input_taken(std::chrono::milliseconds timeout)
+bool Process::wait_for_input_taken(std::chrono::milliseconds timeout)
 {
     return pump(std::chrono::steady_clock::now() + timeout, [&] { return !in_ || taken_ == input_.size(); });
 }
 
-Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
+Outcome Process::finish(std::chrono::milliseconds timeout)
 {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     pump(deadline, [&] { return !out_fd_ && !err_fd_; });
@@ -383,10 +328,10 @@ Outcome CalkaProcess::finish(std::chrono::milliseconds timeout)
     return outcome;
 }
 
-Outcome run_calka(const std::string& input, const Launch& launch, std::chrono::milliseconds timeout)
+Outcome run_program(const Launch& launch, const std::string& input, std::chrono::milliseconds timeout)
 {
-    CalkaProcess calka(launch);
-    calka.send(input);
-    calka.close_input();
-    return calka.finish(timeout);
+    Process process(launch);
+    process.send(input);
+    process.close_input();
+    return process.finish(timeout);
 }
