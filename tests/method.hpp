@@ -1,9 +1,9 @@
 // The method as the tests model it, in one place: the grid's nodes, the curve,
 // which nodes are hits, the draws that a count makes, the estimate, and the
-// exact integral that the estimates approach. The arithmetic is the method's to the last bit, since a
-// node that meets the curve is a hit or a miss by its last bit: each formula
-// is evaluated from left to right in double, as the build keeps it (no fused
-// multiply-add).
+// exact integral that the estimates approach. The arithmetic is the method's
+// to the last bit, since a node that meets the curve is a hit or a miss by its
+// last bit: each formula is evaluated from left to right in double, as the
+// build keeps it (no fused multiply-add).
 #pragma once
 
 #include <cmath>

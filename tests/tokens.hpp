@@ -181,6 +181,8 @@ inline const Token kTokens[] = {
     not_a_number("trailing_nul", std::string("1\0", 2)),
     not_a_number("trailing_non_ascii", "1\xc4\x85"),
     not_a_number("trailing_delete", "1\x7f"),
+    // 0xFF, which a char that is signed holds as -1, the value of EOF.
+    not_a_number("trailing_ff", "1\xff"),
     not_a_number("trailing_escape", "0.5\x1b"),
     // Windows's end-of-file byte, which is a byte like any other in a pipe.
     not_a_number("trailing_ctrl_z", "0.5\x1a"),
