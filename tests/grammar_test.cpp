@@ -1,6 +1,7 @@
 // Which answers are numbers: each token of the table (tokens.hpp) tried in
 // each of the four places of the dialogue, where a number must be read as its
-// row's double and anything else ends the run in NaN, wherever it stands.
+// row's double and anything else ends the run in NaN, written nan, wherever it
+// stands.
 //
 // The other answers, 0, 1, 10 and 0.5, are chosen so that every draw is a hit:
 // on [0, 1] the curve e^(-x^2) + sin x is at least 1, so any bound below 1
@@ -49,7 +50,11 @@ TEST_P(TokenInEachPlace, IsReadAsItsNumberOrEndsTheRunInNaN)
     }
     Outcome run = run_calka(input);
     if (!token.number) {
-        EXPECT_TRUE(delivered(run, "nan"));
+        // A failed answer's NaN is calka's own, which no arithmetic here
+        // makes anew, so its sign is the same on every platform.
+        std::string result;
+        ASSERT_TRUE(answered(run, result));
+        EXPECT_EQ(result, "nan");
         return;
     }
 
