@@ -124,8 +124,10 @@ private:
     std::string err_;
 };
 
-// Long enough for the slowest run of the suite under valgrind (17 million
-// draws take half a minute there); a run that has not ended by then never will.
+// Long enough for the slowest run of the suite: 17 million draws took 10 s in
+// a sanitizer build while CI's other builds ran. Under valgrind or emulation,
+// where such runs take minutes, their test presets leave them out. A run that
+// has not ended by then never will.
 constexpr std::chrono::milliseconds kDeadline = std::chrono::minutes(2);
 
 // Starts the program, gives it `input`, ends its standard input, and waits
