@@ -2,4 +2,5 @@
 # cross compiler (package g++-arm-linux-gnueabi).
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(calka_triple arm-linux-gnueabi)
+set(calka_qemu arm)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

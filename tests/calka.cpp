@@ -1,8 +1,10 @@
 #include "calka.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "text.hpp"
@@ -32,11 +34,35 @@ const std::string& calka_under_test()
     return program;
 }
 
+std::string calka_directory()
+{
+    const std::string& program = calka_under_test();
+    std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? "" : program.substr(0, slash + 1);
+}
+
+const std::string& platform_fact(const std::string& key)
+{
+    // Each line is a name, a blank and the value, which may be empty.
+    static const std::map<std::string, std::string> facts = [] {
+        std::map<std::string, std::string> read;
+        std::ifstream file(calka_directory() + "platform.txt");
+        for (std::string line; std::getline(file, line);) {
+            std::size_t blank = std::min(line.find(' '), line.size());
+            read[line.substr(0, blank)] = line.substr(std::min(blank + 1, line.size()));
+        }
+        return read;
+    }();
+    static const std::string none;
+    auto fact = facts.find(key);
+    return fact != facts.end() ? fact->second : none;
+}
+
 const std::vector<std::string>& launcher()
 {
     static const std::vector<std::string> words = [] {
         std::vector<std::string> split;
-        std::istringstream text(from_environment("CALKA_LAUNCHER"));
+        std::istringstream text(platform_fact("launcher"));
         for (std::string word; text >> word;)
             split.push_back(word);
         return split;
@@ -46,10 +72,7 @@ const std::vector<std::string>& launcher()
 
 std::string beside_calka(const std::string& name)
 {
-    const std::string& program = calka_under_test();
-    std::size_t slash = program.rfind('/');
-    std::string dir = slash == std::string::npos ? "" : program.substr(0, slash + 1);
-    return dir + name + (ends_with(program, ".exe") ? ".exe" : "");
+    return calka_directory() + name + (ends_with(calka_under_test(), ".exe") ? ".exe" : "");
 }
 
 bool calka_is_windows()

@@ -1,13 +1,14 @@
 // The calka under test, and how the tests start it and the programs built
 // beside it. Which calka is chosen when the tests run, not when they are
 // built, so that one build of the tests can check any build of calka:
-//   CALKA           the calka to test; by default CALKA_BUILT, which CTest
-//                   sets to the one built beside the tests
-//   CALKA_LAUNCHER  a command that starts it, such as `wine` for a Windows
-//                   build; words separated by blanks; none by default
-//   CALKA_OTHER     another build, of this machine and run without the
-//                   launcher, which must answer every generated input alike
-//                   (see generated_input_test.cpp); none by default
+//   CALKA        the calka to test; by default CALKA_BUILT, which CTest sets
+//                to the calka of the build that runs the tests
+//   CALKA_OTHER  another build, of this machine and run as it is, which must
+//                answer every generated input alike (see
+//                generated_input_test.cpp); none by default
+// Beside calka, its build's platform.txt says what the tests must know of the
+// platform: its name, the command that starts its programs (an emulator,
+// valgrind), and the sanitizers built in; without it, none.
 #pragma once
 
 #include <chrono>
@@ -20,7 +21,13 @@
 // message if none is named.
 const std::string& calka_under_test();
 
-// The launcher's words, from the environment; empty when there is none.
+// The directory of the calka under test, with a slash, or "".
+std::string calka_directory();
+
+// What platform.txt beside calka says of `key`, or "" where it says nothing.
+const std::string& platform_fact(const std::string& key);
+
+// The launcher's words; empty when there is none.
 const std::vector<std::string>& launcher();
 
 // A program of the same build as calka, in its directory: `name`, with the

@@ -8,7 +8,7 @@
 // lies under it, and on [-0.3, 1] it stays above 0.5. So the estimate follows
 // from the four values alone: as many hits as draws, over the count, times the
 // rectangle. Its six digits show the sign; every number is also read once in a
-// dialogue that shows its last bit (read_value.hpp).
+// dialogue that shows its last bit (last_bit_test.cpp).
 
 #include <string>
 #include <tuple>
@@ -18,7 +18,6 @@
 #include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
-#include "read_value.hpp"
 #include "rows.hpp"
 #include "tokens.hpp"
 
@@ -58,9 +57,8 @@ TEST_P(TokenInEachPlace, IsReadAsItsNumberOrEndsTheRunInNaN)
         return;
     }
 
-    // The premise of the rows: every draw is a hit.
-    ASSERT_GE(token.value, -0.3);
-    ASSERT_LT(token.value, 1);
+    ASSERT_TRUE(token.value >= -0.3 && token.value < 1)
+        << "a number of the token table must lie in [-0.3, 1), where every draw of these dialogues is a hit";
     const double N = answers[2];
     const auto hits = static_cast<double>(draws_made(N));
     EXPECT_TRUE(delivered(run, as_written(estimate(hits, N, answers[0], answers[1], answers[3]))));
@@ -71,29 +69,5 @@ INSTANTIATE_TEST_SUITE_P(Tokens, TokenInEachPlace,
                          [](const ::testing::TestParamInfo<TokenInPlace>& row) {
                              return std::get<0>(row.param).name + "_as_" + kPlace[std::get<1>(row.param)];
                          });
-
-// Each number of the table, read to its last bit, in one run each.
-TEST(TokenTable, EveryNumberIsReadToItsLastBit)
-{
-    for (const Token& token : kTokens) {
-        if (token.number) {
-            EXPECT_TRUE(read_as(token.text.whole(), token.value)) << token.name;
-        }
-    }
-}
-
-// With the answers 0, 1 and 0.5 around it, every draw is a hit.
-class CountNearAWholeNumber : public ::testing::TestWithParam<Count> {};
-
-TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
-{
-    const Count& count = GetParam();
-    const double N = count.value;
-    const auto hits = static_cast<double>(draws_made(N));
-    EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(estimate(hits, N, 0, 1, 0.5))));
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, CountNearAWholeNumber, ::testing::ValuesIn(kCounts),
-                         ::testing::PrintToStringParamName());
 
 }  // namespace

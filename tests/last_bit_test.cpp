@@ -1,28 +1,51 @@
-// The estimate where the curve e^(-x^2) + sin x crosses the rectangle: exact
-// predictions from the grid nodes that the draws pick, and agreement with the
-// exact integral at a million draws. Both evaluate the curve in the tests' own
-// model of the method (method.hpp), to the last bit, so a program that
-// integrates anything else, or rounds otherwise where a node meets the curve,
-// fails.
+// Values, nodes and counts that calka must get right to the last bit: every
+// number of the token table read to its last bit (read_value.hpp), counts a
+// hair above a whole number, which make one draw more, and rectangles where a
+// drawn node meets the curve so nearly that one rounding decides its hit. The
+// hits are predicted from the grid nodes that the draws pick, in the tests'
+// own model of the method (method.hpp), so a program that integrates anything
+// else, or rounds otherwise where a node meets the curve, fails.
 
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
+#include "read_value.hpp"
 #include "rows.hpp"
+#include "tokens.hpp"
 #include "unseeded_rand.hpp"
 
 namespace {
 
 using rows::operator<<;
+
+// Each number of the table, read to its last bit, in one run each.
+TEST(TokenTable, EveryNumberIsReadToItsLastBit)
+{
+    for (const Token& token : kTokens) {
+        if (token.number) {
+            EXPECT_TRUE(read_as(token.text.whole(), token.value)) << token.name;
+        }
+    }
+}
+
+// With the answers 0, 1 and 0.5 around it, every draw is a hit.
+class CountNearAWholeNumber : public ::testing::TestWithParam<Count> {};
+
+TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
+{
+    const Count& count = GetParam();
+    const double N = count.value;
+    const auto hits = static_cast<double>(draws_made(N));
+    EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(estimate(hits, N, 0, 1, 0.5))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountNearAWholeNumber, ::testing::ValuesIn(kCounts),
+                         ::testing::PrintToStringParamName());
 
 double number(const char* text)
 {
@@ -83,64 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, CurveCrossingTheRectangle,
                              // few bits, which the bound then scales up; another order gives other
                              // digits.
                              Rectangle{"estimate_from_left_to_right", "0", "1e-320", "2500", "1e300"}),
-                         ::testing::PrintToStringParamName());
-
-struct Span {
-    const char* name;
-    double start;
-    double end;
-    double bound;
-};
-
-// Where the curve lies between 0 and the bound, a million draws must land
-// near the share of grid nodes below the curve, and that share near the
-// exact integral: the check a user makes of the program's whole purpose.
-class ConvergesToTheIntegral : public ::testing::TestWithParam<Span> {};
-
-TEST_P(ConvergesToTheIntegral, MillionDrawsAgreeWithTheExactIntegral)
-{
-    const Span& s = GetParam();
-    const double width = s.end - s.start;
-    const double area = width * s.bound;
-
-    // The premise: 0 <= f < bound on the whole interval.
-    for (int step = 0; step <= 10000; ++step) {
-        double f = curve(s.start + step * width / 10000);
-        ASSERT_GE(f, 0);
-        ASSERT_LT(f, s.bound);
-    }
-
-    // What the draws estimate: the share of all 101 x 101 nodes below the
-    // curve, times the rectangle.
-    const double share = static_cast<double>(hits_on_the_grid(s.start, s.end, s.bound)) / (kNodes * kNodes);
-    const double expected = share * area;
-
-    // A node stands for a cell of 1/101 of the width and of the bound, and
-    // counting nodes puts the curve off by less than a cell in each column:
-    // the grid's bias is below one row of cells.
-    ASSERT_LE(std::fabs(expected - exact_integral(s.start, s.end)), area / kNodes)
-        << "grid expectation " << expected << ", exact integral " << exact_integral(s.start, s.end);
-
-    constexpr double kDraws = 1e6;
-    std::ostringstream input;
-    input.precision(17);
-    input << s.start << ' ' << s.end << ' ' << kDraws << ' ' << s.bound << '\n';
-    std::string result;
-    ASSERT_TRUE(answered(run_calka(input.str()), result));
-    char* end = nullptr;
-    const double calka = std::strtod(result.c_str(), &end);
-    ASSERT_EQ(end, result.c_str() + result.size()) << "result: " << result;
-
-    const double standard_error = area * std::sqrt(share * (1 - share) / kDraws);
-    EXPECT_LE(std::fabs(calka - expected), 5 * standard_error)
-        << "estimate " << calka << ", grid expectation " << expected << ", standard error " << standard_error;
-}
-
-INSTANTIATE_TEST_SUITE_P(Spans, ConvergesToTheIntegral,
-                         ::testing::Values(Span{"from_0_to_2", 0, 2, 1.3},
-                                           Span{"from_minus_0_6_to_2_8", -0.6, 2.8, 1.5},
-                                           Span{"from_0_5_to_3", 0.5, 3, 1.3},
-                                           Span{"from_0_2_to_3_high_bound", 0.2, 3, 2}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

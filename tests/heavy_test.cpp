@@ -1,0 +1,109 @@
+// Runs that are quick here and take minutes under emulation or valgrind:
+// counts of draws past what 32-bit floats can count, memory that does not grow
+// with what calka is given, and an answer of 100 MB whose exponent makes up
+// for its length.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calka.hpp"
+#include "dialogue.hpp"
+#include "method.hpp"
+#include "read_value.hpp"
+#include "rows.hpp"
+
+namespace {
+
+using rows::operator<<;
+
+struct Answers {
+    std::string name;
+    std::string input;
+    std::string result;
+};
+
+// On [0, 1] the curve e^(-x^2) + sin x is at least 1, so with a bound below 1
+// every draw is a hit and the estimate is exactly width times bound.
+class ManyDraws : public ::testing::TestWithParam<Answers> {};
+
+TEST_P(ManyDraws, EachDrawCounts)
+{
+    EXPECT_TRUE(delivered(run_calka(GetParam().input), GetParam().result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ManyDraws,
+                         ::testing::Values(
+                             // Past 2^24 hits, where a float would stop counting: with this bound,
+                             // 0.49999951 rounds to 0.5, but one hit lost makes it 0.49999948.
+                             Answers{"seventeen_million_hits_all_count", "0 1 17e6 0.49999951\n", "0.5"},
+                             // 2^24 + 1 draws, which a float index would not tell from 2^24: one draw
+                             // more makes 0.49999949 (written 0.499999) 0.49999952.
+                             Answers{"each_of_two_to_the_24_plus_one_draws", "0 1 16777217 0.49999949\n", "0.499999"}),
+                         ::testing::PrintToStringParamName());
+
+// 9, then 10^8 - 324 zeros, then e-100000001: 9e-325, below half the smallest
+// subnormal, so 0. An exponent held at 10^8 would read 9e-324.
+TEST(HugeAnswer, AHundredMillionDigitsAndAnExponentThatMakesUpForThemReadAsTheirValue)
+{
+    const std::string typed = "9" + std::string(100000000 - 324, '0') + "e-100000001";
+    EXPECT_TRUE(read_as(typed, 0.0));
+}
+
+// Memory that does not grow: neither with the count of draws, which may be as
+// large as a user likes, nor with the length of an answer, which may be
+// endless. Each run's peak resident memory is set beside that of a short
+// dialogue's.
+// What a run may take beyond a short dialogue's peak. Keeping every point of
+// 10^7 draws would take 160 MB, and a stored answer of 10^8 digits 100 MB.
+constexpr long kMarginKiB = 2048;
+
+class Memory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Outcome run = run_calka("0 1 10 0.5\n");
+        ASSERT_TRUE(delivered(run, "0.5"));
+        short_peak_kib_ = run.peak_kib;
+        ASSERT_GT(short_peak_kib_, 0) << "no peak memory measured";
+    }
+
+    ::testing::AssertionResult peaked_as_a_short_dialogue(const Outcome& run) const
+    {
+        if (run.peak_kib <= short_peak_kib_ + kMarginKiB)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "peak " << run.peak_kib << " KiB, where a short dialogue's is " << short_peak_kib_ << " KiB";
+    }
+
+private:
+    long short_peak_kib_ = 0;
+};
+
+TEST_F(Memory, TenMillionDrawsPeakAsTenDo)
+{
+    Outcome run = run_calka("0 1 1e7 0.5\n");
+    EXPECT_TRUE(delivered(run, "0.5"));
+    EXPECT_TRUE(peaked_as_a_short_dialogue(run));
+}
+
+// The answer is sent a piece at a time, so that this process stays small:
+// calka starts with the peak of the process that starts it, as Linux counts.
+TEST_F(Memory, AnAnswerOfAHundredMillionDigitsPeaksAsAShortOneDoes)
+{
+    Process calka(calka_launch());
+    // On [0, 1] the curve is at least 1, so with this bound every draw is a hit.
+    calka.send("0 1 10 0.");
+    const std::string piece(65536, '3');
+    for (int n = 0; n < 100000000 / 65536; ++n) {
+        calka.send(piece);
+        ASSERT_TRUE(calka.wait_for_input_taken(kDeadline)) << "after " << n << " pieces";
+    }
+    calka.send("\n");
+    calka.close_input();
+    Outcome run = calka.finish(kDeadline);
+    EXPECT_TRUE(delivered(run, as_written(estimate(10, 10, 0, 1, 1.0 / 3))));
+    EXPECT_TRUE(peaked_as_a_short_dialogue(run));
+}
+
+}  // namespace
