@@ -17,6 +17,7 @@
 // between .\" figures: NAME and .\" end of figures: NAME.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -126,12 +127,7 @@ double corrected(double e, double a, double b, double m)
 std::string number_text(double value)
 {
     char text[32];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
-    }
-    return text;
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // What calka writes after its four prompts.
@@ -191,7 +187,8 @@ std::string table_on_0_2(double bound)
     const double b = 2;
     const double i = exact(a, b);
     std::ostringstream t;
-    t << "| bound | grid's bias | by the formula | calka | its error | standard error | corrected | its error |\n"
+    t << "On [0, 2], whose integral is " << fixed(i, 5) << ", at 10^6 draws:\n\n"
+      << "| bound | grid's bias | by the formula | calka | its error | standard error | corrected | its error |\n"
       << "|---|---|---|---|---|---|---|---|\n";
     for (double m : {1.0, bound, 1.3, 1.5, 2.0, 2.5, 3.0, 5.0, 10.0}) {
         std::string says = calka_says(a, b, kDraws, m);
@@ -212,9 +209,11 @@ std::string sweep_on_0_2(double bound)
     const double a = 0;
     const double b = 2;
     const double i = exact(a, b);
+    constexpr double step = 0.02;
+    constexpr double top = 3;
     std::vector<double> bounds = {bound};
-    for (int k = static_cast<int>(std::floor(bound / 0.02)) + 1; k <= 150; ++k)
-        bounds.push_back(k * 0.02);
+    for (int k = static_cast<int>(std::floor(bound / step)) + 1; k * step <= top + step / 2; ++k)
+        bounds.push_back(k * step);
     double formula = 0;
     double random = 0;
     double worst = 0;
@@ -226,7 +225,8 @@ std::string sweep_on_0_2(double bound)
         worst = std::max(worst, std::fabs(corrected(e, a, b, m) - i));
     }
     std::ostringstream t;
-    t << "Over the " << bounds.size() << " bounds of the sweep, at 10^6 draws:\n\n"
+    t << "Over the " << bounds.size() << " bounds of the sweep, the tightest and then every " << number_text(step)
+      << " up to " << number_text(top) << ", at\n10^6 draws:\n\n"
       << "- the formula's own error, the corrected grid's expectation less the\n"
       << "  integral, is at most " << fixed(formula, 4, Round::up) << ";\n"
       << "- the random error, calka's estimate less the grid's expectation, is at\n"
@@ -391,9 +391,11 @@ std::string end_of(const std::string& file, const std::string& name)
     return is_roff(file) ? ".\\\" end of figures: " + name : "<!-- end of figures: " + name + " -->";
 }
 
-// The document with each of its places holding `made`; fails where a place
+// The document with each of its places holding `made`, and whether one held
+// something else (said on standard error where `report`); fails where a place
 // is missing, twice, or unknown.
-std::string with_places(const std::string& file, const std::map<std::string, std::string>& made, bool& differs)
+std::string with_places(const std::string& file, const std::map<std::string, std::string>& made, bool report,
+                        bool& differs)
 {
     const std::vector<std::string> lines = lines_of(kSource + "/" + file);
     std::string out;
@@ -418,9 +420,10 @@ std::string with_places(const std::string& file, const std::map<std::string, std
             throw std::runtime_error(file + ":" + std::to_string(n + 1) + ": no " + end_of(file, name));
         if (held != place->second) {
             differs = true;
-            std::cerr << file << ":" << n + 1 << ": " << name << " holds\n"
-                      << held << "where the figures are\n"
-                      << place->second;
+            if (report)
+                std::cerr << file << ":" << n + 1 << ": " << name << " holds\n"
+                          << held << "where the figures are\n"
+                          << place->second;
         }
         out += place->second + lines[end] + "\n";
         n = end;
@@ -539,7 +542,7 @@ int main(int argc, char** argv)
         }
         bool differs = false;
         for (const std::string file : {"README.md", "doc/calka.1", "doc/accuracy.md"}) {
-            std::string updated = with_places(file, made, differs);
+            std::string updated = with_places(file, made, args[0] == "--check", differs);
             if (args[0] == "--write")
                 std::ofstream(kSource + "/" + file) << updated;
         }
