@@ -5,6 +5,7 @@
 // the build under test must count the hit that its family does. Which family a
 // build is in follows from the platform that its platform.txt names.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -102,6 +103,19 @@ TEST(Platform, CountsTheHitsThatItsFamilysLastBitGives)
             << "width " << row.width << ", bound " << row.bound << ", on " << platform;
     }
     EXPECT_GT(met, 0) << "no row's draw meets the curve with this generator";
+}
+
+// The Windows C runtime's rand() gives the 32768 values from 0 to 32767,
+// whose odds modulo 101 doc/accuracy.md works out.
+TEST(Platform, WindowsRandGivesTheValuesBelow32768)
+{
+    Family family = fused;
+    if (!family_of(platform_fact("platform"), family) || family != windows)
+        GTEST_SKIP() << "not the Windows C runtime's rand()";
+    const std::vector<int>& values = unseeded_values(100000);
+    const int highest = *std::max_element(values.begin(), values.end());
+    EXPECT_LT(highest, 32768);
+    EXPECT_GT(highest, 32700) << "100,000 values of 32768 almost surely reach this high";
 }
 
 }  // namespace
