@@ -16,9 +16,12 @@ namespace {
 
 using rows::operator<<;
 
+// The answers, where the last one may have `digits` threes after it, made only
+// when the test runs: every test of the suite's program would build them.
 struct Answers {
     std::string name;
     std::string input;
+    std::size_t digits;
     double result;
 };
 
@@ -35,14 +38,15 @@ TEST_P(WithinSmallLimits, AnswersAsWithout)
     Launch limited;
     limited.program = "/bin/sh";
     limited.args = {"-c", "ulimit -s 256 && ulimit -v 10240 && exec \"$0\"", calka_under_test()};
-    EXPECT_TRUE(delivered(run_program(limited, GetParam().input), as_written(GetParam().result)));
+    const Answers& answers = GetParam();
+    EXPECT_TRUE(delivered(run_program(limited, answers.input + std::string(answers.digits, '3') + "\n"),
+                          as_written(answers.result)));
 }
 
 // On [0, 1] the curve is at least 1, so with a bound below 1 every draw is a hit.
 INSTANTIATE_TEST_SUITE_P(Answers, WithinSmallLimits,
-                         ::testing::Values(Answers{"a_short_dialogue", "0 1 10 0.5\n", 0.5},
-                                           Answers{"an_answer_of_ten_million_digits",
-                                                   "0 1 10 0." + std::string(10000000, '3') + "\n",
+                         ::testing::Values(Answers{"a_short_dialogue", "0 1 10 0.5", 0, 0.5},
+                                           Answers{"an_answer_of_ten_million_digits", "0 1 10 0.", 10000000,
                                                    estimate(10, 10, 0, 1, 1.0 / 3)}),
                          ::testing::PrintToStringParamName());
 
