@@ -92,7 +92,10 @@ double expectation(double a, double b, double m)
 // alike, so that r % 101 favours the nodes below values % 101 by one value.
 double weighted_expectation(double a, double b, double m, long values)
 {
-    auto odds = [values](int j) { return double(values / kNodes + (j < values % kNodes ? 1 : 0)) / double(values); };
+    auto odds = [values](int j) {
+        long count = values / kNodes + (j < values % kNodes ? 1 : 0);
+        return double(count) / double(values);
+    };
     double share = 0;
     for (int jx = 0; jx < kNodes; ++jx)
         for (int jy = 0; jy < kNodes; ++jy)
@@ -344,26 +347,38 @@ std::string on_windows(double bound)
     return t.str();
 }
 
-std::map<std::string, std::string> make_places()
+// Each generated place's text, by document and name.
+using Places = std::map<std::pair<std::string, std::string>, std::string>;
+
+Places make_places()
 {
     const Peak top = peak();
     const std::string bound = fixed(top.bound, 4);
     const std::vector<Case> all = cases();
     return {
-        {"README.md:bound", "For the bound, " + bound + " is above f on every interval.\n"},
-        {"doc/calka.1:bound", ".ds Bd " + bound + "\n"},
-        {"doc/accuracy.md:peak", "f peaks at x = " + fixed(top.x, 4) + ", where f = " + fixed(top.f, 7) + ", so " +
-                                     bound + ", the peak rounded up, is\nabove f on every interval.\n"},
-        {"doc/accuracy.md:table", table_on_0_2(top.bound)},
-        {"doc/accuracy.md:sweep", sweep_on_0_2(top.bound)},
-        {"doc/accuracy.md:cases", cases_table(all)},
-        {"doc/accuracy.md:summary", cases_summary(all)},
-        {"doc/accuracy.md:negative", where_f_is_negative(top.bound)},
-        {"doc/accuracy.md:windows", on_windows(top.bound)},
+        {{"README.md", "bound"}, "For the bound, " + bound + " is above f on every interval.\n"},
+        {{"doc/calka.1", "bound"}, ".ds Bd " + bound + "\n"},
+        {{"doc/accuracy.md", "peak"},
+         "f peaks at x = " + fixed(top.x, 4) + ", where f = " + fixed(top.f, 7) + ", so " + bound +
+             ", the peak rounded up, is\nabove f on every interval.\n"},
+        {{"doc/accuracy.md", "table"}, table_on_0_2(top.bound)},
+        {{"doc/accuracy.md", "sweep"}, sweep_on_0_2(top.bound)},
+        {{"doc/accuracy.md", "cases"}, cases_table(all)},
+        {{"doc/accuracy.md", "summary"}, cases_summary(all)},
+        {{"doc/accuracy.md", "negative"}, where_f_is_negative(top.bound)},
+        {{"doc/accuracy.md", "windows"}, on_windows(top.bound)},
     };
 }
 
 // ---- The documents' places.
+
+std::string in_source(const std::string& file)
+{
+    std::string path = kSource;
+    path += '/';
+    path += file;
+    return path;
+}
 
 std::vector<std::string> lines_of(const std::string& path)
 {
@@ -394,10 +409,9 @@ std::string end_of(const std::string& file, const std::string& name)
 // The document with each of its places holding `made`, and whether one held
 // something else (said on standard error where `report`); fails where a place
 // is missing, twice, or unknown.
-std::string with_places(const std::string& file, const std::map<std::string, std::string>& made, bool report,
-                        bool& differs)
+std::string with_places(const std::string& file, const Places& made, bool report, bool& differs)
 {
-    const std::vector<std::string> lines = lines_of(kSource + "/" + file);
+    const std::vector<std::string> lines = lines_of(in_source(file));
     std::string out;
     std::map<std::string, int> seen;
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -407,8 +421,8 @@ std::string with_places(const std::string& file, const std::map<std::string, std
             continue;
         std::string name = lines[n].substr(marker.size());
         if (!is_roff(file))
-            name = name.substr(0, name.find(' '));
-        auto place = made.find(file + ":" + name);
+            name.erase(std::min(name.find(' '), name.size()));
+        auto place = made.find({file, name});
         if (place == made.end() || lines[n] != start_of(file, name))
             throw std::runtime_error(file + ":" + std::to_string(n + 1) + ": no such place " + lines[n]);
         ++seen[name];
@@ -429,9 +443,9 @@ std::string with_places(const std::string& file, const std::map<std::string, std
         n = end;
     }
     for (const auto& [key, text] : made)
-        if (key.compare(0, file.size() + 1, file + ":") == 0 && seen[key.substr(file.size() + 1)] != 1)
-            throw std::runtime_error(file + " holds the place " + key.substr(file.size() + 1) + " " +
-                                     std::to_string(seen[key.substr(file.size() + 1)]) + " times, not once");
+        if (key.first == file && seen[key.second] != 1)
+            throw std::runtime_error(file + " holds the place " + key.second + " " + std::to_string(seen[key.second]) +
+                                     " times, not once");
     return out;
 }
 
@@ -534,17 +548,17 @@ int main(int argc, char** argv)
         }
         if (args.size() > 1 || (args.size() == 1 && args[0] != "--check" && args[0] != "--write"))
             return usage();
-        const std::map<std::string, std::string> made = make_places();
+        const Places made = make_places();
         if (args.empty()) {
             for (const auto& [key, text] : made)
-                std::cout << "== " << key << "\n" << text;
+                std::cout << "== " << key.first << ": " << key.second << "\n" << text;
             return 0;
         }
         bool differs = false;
         for (const std::string file : {"README.md", "doc/calka.1", "doc/accuracy.md"}) {
             std::string updated = with_places(file, made, args[0] == "--check", differs);
             if (args[0] == "--write")
-                std::ofstream(kSource + "/" + file) << updated;
+                std::ofstream(in_source(file)) << updated;
         }
         if (args[0] == "--check" && differs) {
             std::cerr << "figures: the documents differ from the figures (above); write them with figures --write\n";
