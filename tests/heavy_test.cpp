@@ -1,7 +1,7 @@
 // Runs that are quick here and take minutes under emulation or valgrind:
-// counts of draws past what 32-bit floats can count, memory that does not grow
-// with what calka is given, and an answer of 100 MB whose exponent makes up
-// for its length.
+// counts of draws past what 32-bit floats can count, an answer of 100 MB whose
+// exponent makes up for its length, memory that does not grow with what calka
+// is given, and calka within small limits.
 
 #include <string>
 
@@ -17,10 +17,15 @@ namespace {
 
 using rows::operator<<;
 
+// The answers, then `digits` threes and a line break, made only when the test
+// runs: every test of the suite's program would build them.
 struct Answers {
     std::string name;
     std::string input;
+    std::size_t digits;
     std::string result;
+
+    std::string typed() const { return input + std::string(digits, '3') + "\n"; }
 };
 
 // On [0, 1] the curve e^(-x^2) + sin x is at least 1, so with a bound below 1
@@ -29,17 +34,17 @@ class ManyDraws : public ::testing::TestWithParam<Answers> {};
 
 TEST_P(ManyDraws, EachDrawCounts)
 {
-    EXPECT_TRUE(delivered(run_calka(GetParam().input), GetParam().result));
+    EXPECT_TRUE(delivered(run_calka(GetParam().typed()), GetParam().result));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ManyDraws,
                          ::testing::Values(
                              // Past 2^24 hits, where a float would stop counting: with this bound,
                              // 0.49999951 rounds to 0.5, but one hit lost makes it 0.49999948.
-                             Answers{"seventeen_million_hits_all_count", "0 1 17e6 0.49999951\n", "0.5"},
+                             Answers{"seventeen_million_hits_all_count", "0 1 17e6 0.49999951", 0, "0.5"},
                              // 2^24 + 1 draws, which a float index would not tell from 2^24: one draw
                              // more makes 0.49999949 (written 0.499999) 0.49999952.
-                             Answers{"each_of_two_to_the_24_plus_one_draws", "0 1 16777217 0.49999949\n", "0.499999"}),
+                             Answers{"each_of_two_to_the_24_plus_one_draws", "0 1 16777217 0.49999949", 0, "0.499999"}),
                          ::testing::PrintToStringParamName());
 
 // 9, then 10^8 - 324 zeros, then e-100000001: 9e-325, below half the smallest
@@ -105,5 +110,32 @@ TEST_F(Memory, AnAnswerOfAHundredMillionDigitsPeaksAsAShortOneDoes)
     EXPECT_TRUE(delivered(run, as_written(estimate(10, 10, 0, 1, 1.0 / 3))));
     EXPECT_TRUE(peaked_as_a_short_dialogue(run));
 }
+
+// calka within small limits, set in the child before it starts, as a shell's
+// ulimit sets them: 256 KiB of stack and 10 MiB of address space, where today
+// it needs a few KiB of stack and about 6 MiB. A buffer of a megabyte on the
+// stack, or an answer kept in memory, dies there before its result.
+class WithinSmallLimits : public ::testing::TestWithParam<Answers> {};
+
+TEST_P(WithinSmallLimits, AnswersAsWithout)
+{
+    if (!launcher().empty())
+        GTEST_SKIP() << "calka runs through " << platform_fact("launcher")
+                     << ", whose own needs the limits would bound";
+    if (!platform_fact("sanitizers").empty())
+        GTEST_SKIP() << "calka is built with the sanitizers " << platform_fact("sanitizers")
+                     << ", which reserve more address space than any such limit";
+    Launch limited;
+    limited.program = "/bin/sh";
+    limited.args = {"-c", "ulimit -s 256 && ulimit -v 10240 && exec \"$0\"", calka_under_test()};
+    EXPECT_TRUE(delivered(run_program(limited, GetParam().typed()), GetParam().result));
+}
+
+// On [0, 1] the curve is at least 1, so with a bound below 1 every draw is a hit.
+INSTANTIATE_TEST_SUITE_P(Answers, WithinSmallLimits,
+                         ::testing::Values(Answers{"a_short_dialogue", "0 1 10 0.5", 0, "0.5"},
+                                           Answers{"an_answer_of_ten_million_digits", "0 1 10 0.", 10000000,
+                                                   as_written(estimate(10, 10, 0, 1, 1.0 / 3))}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
