@@ -42,7 +42,7 @@ constexpr double kMostDraws = 5000;
 std::vector<std::string> short_tokens(bool numbers)
 {
     std::vector<std::string> chosen;
-    for (const Token& token : kTokens)
+    for (const Token& token : tokens())
         if (token.number == numbers && token.text.repeat == 0 && token.text.whole().size() <= 40)
             chosen.push_back(token.text.whole());
     return chosen;
@@ -52,7 +52,7 @@ std::vector<std::string> short_tokens(bool numbers)
 std::vector<std::string> short_counts()
 {
     std::vector<std::string> chosen;
-    for (const Count& count : kCounts)
+    for (const Count& count : counts())
         if (count.text.repeat == 0 && count.text.whole().size() <= 80)
             chosen.push_back(count.text.whole());
     return chosen;

@@ -65,7 +65,7 @@ TEST_P(TokenInEachPlace, IsReadAsItsNumberOrEndsTheRunInNaN)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, TokenInEachPlace,
-                         ::testing::Combine(::testing::ValuesIn(kTokens), ::testing::Range(0, 4)),
+                         ::testing::Combine(::testing::ValuesIn(tokens()), ::testing::Range(0, 4)),
                          [](const ::testing::TestParamInfo<TokenInPlace>& row) {
                              return std::get<0>(row.param).name + "_as_" + kPlace[std::get<1>(row.param)];
                          });

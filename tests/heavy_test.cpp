@@ -10,7 +10,6 @@
 #include "calka.hpp"
 #include "dialogue.hpp"
 #include "method.hpp"
-#include "read_value.hpp"
 #include "rows.hpp"
 
 namespace {
@@ -47,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, ManyDraws,
                              Answers{"each_of_two_to_the_24_plus_one_draws", "0 1 16777217 0.49999949", 0, "0.499999"}),
                          ::testing::PrintToStringParamName());
 
-// 9, then 10^8 - 324 zeros, then e-100000001: 9e-325, below half the smallest
-// subnormal, so 0. An exponent held at 10^8 would read 9e-324.
+// The bound 9, then 10^8 - 324 zeros, then e-100000001: 9e-325, below half the
+// smallest subnormal, so 0, and every draw on [0, 1] a hit on the line y = 0.
+// An exponent held at 10^8 would read 9e-324.
 TEST(HugeAnswer, AHundredMillionDigitsAndAnExponentThatMakesUpForThemReadAsTheirValue)
 {
-    const std::string typed = "9" + std::string(100000000 - 324, '0') + "e-100000001";
-    EXPECT_TRUE(read_as(typed, 0.0));
+    const std::string bound = "9" + std::string(100000000 - 324, '0') + "e-100000001";
+    EXPECT_TRUE(delivered(run_calka("0 1 10 " + bound + "\n"), "0"));
 }
 
 // Memory that does not grow: neither with the count of draws, which may be as

@@ -33,7 +33,7 @@ using rows::operator<<;
 // Each number of the table, read to its last bit, in one run each.
 TEST(TokenTable, EveryNumberIsReadToItsLastBit)
 {
-    for (const Token& token : kTokens) {
+    for (const Token& token : tokens()) {
         if (token.number) {
             EXPECT_TRUE(read_as(token.text.whole(), token.value)) << token.name;
         }
@@ -51,7 +51,7 @@ TEST_P(CountNearAWholeNumber, MakesTheDrawsOfItsNearestDouble)
     EXPECT_TRUE(delivered(run_calka("0 1 " + count.text.whole() + " 0.5\n"), as_written(estimate(hits, N, 0, 1, 0.5))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountNearAWholeNumber, ::testing::ValuesIn(kCounts),
+INSTANTIATE_TEST_SUITE_P(Counts, CountNearAWholeNumber, ::testing::ValuesIn(counts()),
                          ::testing::PrintToStringParamName());
 
 double number(const char* text)
