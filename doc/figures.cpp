@@ -31,6 +31,7 @@
 
 #include "../tests/method.hpp"
 #include "../tests/process.hpp"
+#include "../tests/text.hpp"
 
 namespace {
 
@@ -71,11 +72,6 @@ std::string percent(double share, int decimals, Round way = Round::nearest)
 }
 
 // ---- The method, as the tests model it, and calka's own estimates.
-
-double exact(double a, double b)
-{
-    return exact_integral(a, b);
-}
 
 double share_below(double a, double b, double m)
 {
@@ -118,7 +114,7 @@ double ends(double a, double b, double m)
 
 double formula_expectation(double a, double b, double m)
 {
-    return 99.0 / 101 * exact(a, b) + ends(a, b, m);
+    return 99.0 / 101 * exact_integral(a, b) + ends(a, b, m);
 }
 
 double corrected(double e, double a, double b, double m)
@@ -188,7 +184,7 @@ std::string table_on_0_2(double bound)
 {
     const double a = 0;
     const double b = 2;
-    const double i = exact(a, b);
+    const double i = exact_integral(a, b);
     std::ostringstream t;
     t << "On [0, 2], whose integral is " << fixed(i, 5) << ", at 10^6 draws:\n\n"
       << "| bound | grid's bias | by the formula | calka | its error | standard error | corrected | its error |\n"
@@ -211,7 +207,7 @@ std::string sweep_on_0_2(double bound)
 {
     const double a = 0;
     const double b = 2;
-    const double i = exact(a, b);
+    const double i = exact_integral(a, b);
     constexpr double step = 0.02;
     constexpr double top = 3;
     std::vector<double> bounds = {bound};
@@ -271,7 +267,7 @@ std::vector<Case> cases()
             if (!first && m <= tight)
                 continue;
             first = false;
-            const double i = exact(a, b);
+            const double i = exact_integral(a, b);
             const double e = expectation(a, b, m);
             const double c = corrected(e, a, b, m);
             all.push_back({a, b, m, std::fabs(formula_expectation(a, b, m) - e) / ((b - a) * m / 1000),
@@ -331,7 +327,7 @@ std::string cases_summary(const std::vector<Case>& all)
 std::string where_f_is_negative(double bound)
 {
     std::ostringstream t;
-    t << "On [-1, 1], whose integral is " << fixed(exact(-1, 1), 5) << ", the grid's expectation at the\n"
+    t << "On [-1, 1], whose integral is " << fixed(exact_integral(-1, 1), 5) << ", the grid's expectation at the\n"
       << "bound " << number_text(bound) << " is " << fixed(expectation(-1, 1, bound), 5) << ", and calka gives "
       << calka_says(-1, 1, kDraws, bound) << " at 10^6 draws.\n";
     return t.str();
@@ -380,20 +376,9 @@ std::string in_source(const std::string& file)
     return path;
 }
 
-std::vector<std::string> lines_of(const std::string& path)
-{
-    std::ifstream file(path);
-    if (!file)
-        throw std::runtime_error("cannot read " + path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool is_roff(const std::string& file)
 {
-    return file.size() > 2 && file.compare(file.size() - 2, 2, ".1") == 0;
+    return ends_with(file, ".1");
 }
 
 std::string start_of(const std::string& file, const std::string& name)
@@ -498,7 +483,7 @@ void draw(const std::string& dir)
 
     // The errors at counts 1, 2 and 5 times each power of ten: from the
     // integral, from the grid's expectation, and the standard error.
-    const double i = exact(a, b);
+    const double i = exact_integral(a, b);
     const double x = expectation(a, b, m);
     std::ofstream counts(dir + "/counts.dat");
     for (long decade = 10; decade <= 10000000; decade *= 10) {

@@ -49,17 +49,6 @@ struct Sample {
     std::vector<std::string> lines;
 };
 
-std::vector<std::string> lines_of(const std::string& path)
-{
-    std::ifstream file(path);
-    if (!file)
-        throw std::runtime_error("cannot read " + path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The samples of a Markdown document, read by tools/blocks, which reads the
 // blocks that CI runs by the same rule.
 std::vector<Sample> markdown_samples(const std::string& path)
