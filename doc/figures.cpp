@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -28,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "../tests/method.hpp"
 #include "../tests/process.hpp"
@@ -246,35 +249,60 @@ struct Case {
     double short_of;         // by how much the expectation falls short of the integral, relative to it
 };
 
+// The maximum of f on [a, b], rounded up to four decimals; f must stay above 0.
+double tightest_bound(double a, double b)
+{
+    double top = -10;
+    double low = 10;
+    for (int k = 0; k <= 10000; ++k) {
+        double f = curve(a + k * (b - a) / 10000);
+        top = std::max(top, f);
+        low = std::min(low, f);
+    }
+    if (low <= 0)
+        throw std::logic_error("f is not above 0 on [" + number_text(a) + ", " + number_text(b) + "]");
+    return std::ceil(top * 1e4) / 1e4;
+}
+
+Case case_of(double a, double b, double m)
+{
+    const double i = exact_integral(a, b);
+    const double e = expectation(a, b, m);
+    const double c = corrected(e, a, b, m);
+    return {a,
+            b,
+            m,
+            std::fabs(formula_expectation(a, b, m) - e) / ((b - a) * m / 1000),
+            std::fabs(c - i) / i,
+            std::fabs(e - i) / std::fabs(c - i),
+            (i - e) / i};
+}
+
 std::vector<Case> cases()
 {
     const std::vector<std::pair<double, double>> intervals = {{0, 2},   {0, 1}, {1, 3}, {-0.5, 0.5},
                                                               {0, 0.5}, {2, 3}, {0, 3}, {0.5, 2.5}};
     std::vector<Case> all;
     for (auto [a, b] : intervals) {
-        double top = -10;
-        double low = 10;
-        for (int k = 0; k <= 10000; ++k) {
-            double f = curve(a + k * (b - a) / 10000);
-            top = std::max(top, f);
-            low = std::min(low, f);
-        }
-        if (low <= 0)
-            throw std::logic_error("f is not above 0 on [" + number_text(a) + ", " + number_text(b) + "]");
-        const double tight = std::ceil(top * 1e4) / 1e4;
-        bool first = true;
-        for (double m : {tight, 1.3, 1.5, 2.0, 2.5, 3.0, 5.0}) {
-            if (!first && m <= tight)
-                continue;
-            first = false;
-            const double i = exact_integral(a, b);
-            const double e = expectation(a, b, m);
-            const double c = corrected(e, a, b, m);
-            all.push_back({a, b, m, std::fabs(formula_expectation(a, b, m) - e) / ((b - a) * m / 1000),
-                           std::fabs(c - i) / i, std::fabs(e - i) / std::fabs(c - i), (i - e) / i});
-        }
+        const double tight = tightest_bound(a, b);
+        all.push_back(case_of(a, b, tight));
+        for (double m : {1.3, 1.5, 2.0, 2.5, 3.0, 5.0})
+            if (m > tight)
+                all.push_back(case_of(a, b, m));
     }
     return all;
+}
+
+// Where the formula's premise that f(x) takes every place within a step of
+// the grid alike fails: a short interval, where f changes little.
+std::string on_a_short_interval()
+{
+    const Case c = case_of(0.5, 0.7, tightest_bound(0.5, 0.7));
+    std::ostringstream t;
+    t << "On [0.5, 0.7], at its tightest bound, " << number_text(c.m) << ", the formula is off by "
+      << fixed(c.share_of_margin, 1) << " margins,\nand the corrected grid's expectation by "
+      << percent(c.corrected_off, 2) << " of the integral.\n";
+    return t.str();
 }
 
 std::string interval_text(double a, double b)
@@ -361,6 +389,7 @@ Places make_places()
         {{"doc/accuracy.md", "sweep"}, sweep_on_0_2(top.bound)},
         {{"doc/accuracy.md", "cases"}, cases_table(all)},
         {{"doc/accuracy.md", "summary"}, cases_summary(all)},
+        {{"doc/accuracy.md", "short"}, on_a_short_interval()},
         {{"doc/accuracy.md", "negative"}, where_f_is_negative(top.bound)},
         {{"doc/accuracy.md", "windows"}, on_windows(top.bound)},
     };
@@ -524,9 +553,16 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 2 && args[0] == "--pictures") {
-            draw(args[1]);
-            std::string command = "gnuplot -e \"dir = '" + args[1] + "'\" " + kSource + "/doc/pictures.gp";
-            if (std::system(command.c_str()) != 0)
+            // The data in a directory of its own, which goes when they are drawn.
+            std::string data = (std::filesystem::temp_directory_path() / "calka-figures-XXXXXX").string();
+            if (::mkdtemp(data.data()) == nullptr)
+                throw std::runtime_error("cannot make a directory for the pictures' data");
+            draw(data);
+            std::string command =
+                "gnuplot -e \"data = '" + data + "'; out = '" + args[1] + "'\" " + kSource + "/doc/pictures.gp";
+            int drawn = std::system(command.c_str());
+            std::filesystem::remove_all(data);
+            if (drawn != 0)
                 throw std::runtime_error("gnuplot failed: " + command);
             std::cout << "figures: drew " << args[1] << "/method.svg and " << args[1] << "/convergence.svg\n";
             return 0;
