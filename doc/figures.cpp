@@ -293,21 +293,24 @@ std::vector<Case> cases()
     return all;
 }
 
-// Where the formula's premise that f(x) takes every place within a step of
-// the grid alike fails: a short interval, where f changes little.
-std::string on_a_short_interval()
-{
-    const Case c = case_of(0.5, 0.7, tightest_bound(0.5, 0.7));
-    std::ostringstream t;
-    t << "On [0.5, 0.7], at its tightest bound, " << number_text(c.m) << ", the formula is off by "
-      << fixed(c.share_of_margin, 1) << " margins,\nand the corrected grid's expectation by "
-      << percent(c.corrected_off, 2) << " of the integral.\n";
-    return t.str();
-}
-
 std::string interval_text(double a, double b)
 {
     return "[" + number_text(a) + ", " + number_text(b) + "]";
+}
+
+// Where the formula's premise, that f(x) falls at every place within a step
+// of the grid alike, fails: on a short interval, where f changes little, and
+// at a bound far above f, where f spans few steps.
+std::string where_the_premise_fails()
+{
+    std::ostringstream t;
+    for (const Case& c : {case_of(0.5, 0.7, tightest_bound(0.5, 0.7)), case_of(0, 1, 100)})
+        t << "- on " << interval_text(c.a, c.b) << " at the bound " << number_text(c.m) << ", the formula is off by "
+          << fixed(c.share_of_margin, 1) << " margins, and the\n  corrected grid's expectation by "
+          << percent(c.corrected_off, 1) << " of the integral;\n";
+    std::string text = t.str();
+    text.replace(text.size() - 2, 1, ".");
+    return text;
 }
 
 std::string cases_table(const std::vector<Case>& all)
@@ -389,7 +392,7 @@ Places make_places()
         {{"doc/accuracy.md", "sweep"}, sweep_on_0_2(top.bound)},
         {{"doc/accuracy.md", "cases"}, cases_table(all)},
         {{"doc/accuracy.md", "summary"}, cases_summary(all)},
-        {{"doc/accuracy.md", "short"}, on_a_short_interval()},
+        {{"doc/accuracy.md", "premise"}, where_the_premise_fails()},
         {{"doc/accuracy.md", "negative"}, where_f_is_negative(top.bound)},
         {{"doc/accuracy.md", "windows"}, on_windows(top.bound)},
     };

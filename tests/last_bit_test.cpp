@@ -181,12 +181,10 @@ const Row kRows[] = {
     {"7.0013547661881228", "0.31528797241129336", {}},
 };
 
-TEST(Platform, CountsTheHitsThatItsFamilysLastBitGives)
+// The rows of the generator that `calka` draws from, each run by `calka`, must
+// count the hits of `family`.
+void counts_as(Family family, const Launch& calka)
 {
-    Family family = fused;
-    const std::string& platform = platform_fact("platform");
-    if (!family_of(platform, family))
-        GTEST_SKIP() << "the family of the platform " << ::testing::PrintToString(platform) << " is not known";
     const std::vector<int> nodes = drawn_nodes(1);
     int met = 0;
     for (const Row& row : kRows) {
@@ -199,11 +197,32 @@ TEST(Platform, CountsTheHitsThatItsFamilysLastBitGives)
             continue;
         ++met;
         const bool hit = row.hit_in.count(family) != 0;
-        EXPECT_TRUE(delivered(run_calka(std::string("0 ") + row.width + " 1 " + row.bound + "\n"),
+        EXPECT_TRUE(delivered(run_program(calka, std::string("0 ") + row.width + " 1 " + row.bound + "\n"),
                               as_written(hit ? width * bound : 0.0)))
-            << "width " << row.width << ", bound " << row.bound << ", on " << platform;
+            << "width " << row.width << ", bound " << row.bound << ", on " << platform_fact("platform");
     }
     EXPECT_GT(met, 0) << "no row's draw meets the curve with this generator";
+}
+
+TEST(Platform, CountsTheHitsThatItsFamilysLastBitGives)
+{
+    Family family = fused;
+    const std::string& platform = platform_fact("platform");
+    if (!family_of(platform, family))
+        GTEST_SKIP() << "the family of the platform " << ::testing::PrintToString(platform) << " is not known";
+    counts_as(family, calka_launch());
+}
+
+// Told that the processor has neither FMA nor AVX2, glibc on x86-64 takes the
+// unfused exp and sin, whatever the processor has.
+TEST(Platform, OnX86_64LinuxTheFamilyFollowsTheProcessor)
+{
+    if (platform_fact("platform") != "Linux-x86_64" || !launcher().empty())
+        GTEST_SKIP() << "not calka for x86-64 Linux, run as it is";
+    Launch without_fma;
+    without_fma.program = "env";
+    without_fma.args = {"GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4", calka_under_test()};
+    counts_as(unfused, without_fma);
 }
 
 // The Windows C runtime's rand() gives the 32768 values from 0 to 32767,
