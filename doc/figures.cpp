@@ -156,7 +156,11 @@ constexpr double kDraws = 1e6;
 struct Peak {
     double x;
     double f;
-    double bound;  // the peak rounded up to four decimals
+    double bound;      // the peak rounded up to four decimals
+    double beyond;     // above f beyond |x| = 2
+    double step;       // of the scan of [-2, 2]
+    double slope;      // above the size of f' on [-2, 2]
+    double scan_high;  // above f on [-2, 2], from the scan and the slope
 };
 
 // Where f' = cos x - 2x e^(-x^2) changes sign, by bisection; then a proof
@@ -172,13 +176,14 @@ Peak peak()
         double mid = (lo + hi) / 2;
         (slope(mid) > 0 ? lo : hi) = mid;
     }
-    Peak top{lo, curve(lo), std::ceil(curve(lo) * 1e4) / 1e4};
     constexpr double step = 1e-6;
+    const double slope_bound = 1 + std::sqrt(2 / std::exp(1.0));
     double scanned = -10;
     for (int k = 0; k <= 4000000; ++k)
         scanned = std::max(scanned, curve(-2 + k * step));
-    double above = std::max(1 + std::exp(-4.0), scanned + (1 + std::sqrt(2 / std::exp(1.0))) * step / 2);
-    if (above >= top.bound || scanned > top.f + 1e-12)
+    Peak top{lo,   curve(lo),   std::ceil(curve(lo) * 1e4) / 1e4, 1 + std::exp(-4.0),
+             step, slope_bound, scanned + slope_bound * step / 2};
+    if (std::max(top.beyond, top.scan_high) >= top.bound || scanned > top.f + 1e-12)
         throw std::logic_error("the bound " + number_text(top.bound) + " is not proved above f");
     return top;
 }
@@ -347,8 +352,18 @@ std::string cases_summary(const std::vector<Case>& all)
         nearer.push_back(c.nearer);
     }
     std::sort(nearer.begin(), nearer.end());
+    double narrowest = all.front().b - all.front().a;
+    double widest = narrowest;
+    double loosest = 0;
+    for (const Case& c : all) {
+        narrowest = std::min(narrowest, c.b - c.a);
+        widest = std::max(widest, c.b - c.a);
+        loosest = std::max(loosest, c.m);
+    }
     std::ostringstream t;
-    t << "On the " << all.size() << " cases of the table, the formula's bias is at most " << fixed(share, 3, Round::up)
+    t << "The intervals of the table are from " << number_text(narrowest) << " to " << number_text(widest)
+      << " wide, and its bounds at most " << number_text(loosest) << ".\n"
+      << "On the " << all.size() << " cases of the table, the formula's bias is at most " << fixed(share, 3, Round::up)
       << " of the\nmargin from the exact count's, and the correction brings the "
       << "grid's\nexpectation to within " << percent(off, 2, Round::up) << " of the integral, in the median "
       << fixed(nearer[(nearer.size() - 1) / 2], 0) << " times\nnearer to it than uncorrected.\n";
@@ -374,6 +389,18 @@ std::string on_windows(double bound)
     return t.str();
 }
 
+std::string peak_text(const Peak& top)
+{
+    std::ostringstream t;
+    t << "f peaks at x = " << fixed(top.x, 4) << ", where f = " << fixed(top.f, 7) << ", so " << number_text(top.bound)
+      << ", the peak rounded up, is\nabove f on every interval. Beyond |x| = 2, e^(-x^2) is below e^-4, so f is\n"
+      << "below " << fixed(top.beyond, 4, Round::up) << ". Between -2 and 2, a scan of f in steps of 10^"
+      << std::lround(std::log10(top.step)) << " finds nothing\nhigher than the peak, and the slope of f, at most "
+      << "1 + sqrt(2/e) = " << fixed(top.slope, 4, Round::up) << " in size,\nkeeps f below "
+      << fixed(top.scan_high, 7, Round::up) << " between the steps.\n";
+    return t.str();
+}
+
 // Each generated place's text, by document and name.
 using Places = std::map<std::pair<std::string, std::string>, std::string>;
 
@@ -385,9 +412,7 @@ Places make_places()
     return {
         {{"README.md", "bound"}, "For the bound, " + bound + " is above f on every interval.\n"},
         {{"doc/calka.1", "bound"}, ".ds Bd " + bound + "\n"},
-        {{"doc/accuracy.md", "peak"},
-         "f peaks at x = " + fixed(top.x, 4) + ", where f = " + fixed(top.f, 7) + ", so " + bound +
-             ", the peak rounded up, is\nabove f on every interval.\n"},
+        {{"doc/accuracy.md", "peak"}, peak_text(top)},
         {{"doc/accuracy.md", "table"}, table_on_0_2(top.bound)},
         {{"doc/accuracy.md", "sweep"}, sweep_on_0_2(top.bound)},
         {{"doc/accuracy.md", "cases"}, cases_table(all)},
