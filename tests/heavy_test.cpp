@@ -3,6 +3,7 @@
 // exponent makes up for its length, memory that does not grow with what calka
 // is given, and calka within small limits.
 
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -62,23 +63,56 @@ TEST(HugeAnswer, AHundredMillionDigitsAndAnExponentThatMakesUpForThemReadAsTheir
 // What a run may take beyond a short dialogue's peak. Keeping every point of
 // 10^7 draws would take 160 MB, and a stored answer of 10^8 digits 100 MB.
 constexpr long kMarginKiB = 2048;
+// The most that a short dialogue may take: a few MiB, 8 with the sanitizers
+// and 13 under Wine, where arrays of a million points would take 16 more.
+constexpr long kShortMostKiB = 32768;
+
+// calka, started by GNU time, which writes calka's peak resident memory on
+// standard error after all that calka wrote there. Linux starts a child's
+// peak from its parent's at the fork, so a calka started by this process,
+// which may have held 100 MB for an earlier test, would inherit that peak;
+// time's own is small.
+const std::string kPeak = "peak in KiB: ";
+
+Launch measured_calka()
+{
+    Launch calka = calka_launch();
+    Launch time;
+    time.program = "time";
+    time.args = {"-f", kPeak + "%M", calka.program};
+    time.args.insert(time.args.end(), calka.args.begin(), calka.args.end());
+    return time;
+}
+
+// The peak that time wrote, taken off the run's standard error; 0 if none.
+long peak_kib_of(Outcome& run)
+{
+    const std::size_t at = run.err.rfind(kPeak);
+    if (at == std::string::npos)
+        return 0;
+    const long peak = std::strtol(run.err.c_str() + at + kPeak.size(), nullptr, 10);
+    run.err.erase(at);
+    return peak;
+}
 
 class Memory : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Outcome run = run_calka("0 1 10 0.5\n");
+        Outcome run = run_program(measured_calka(), "0 1 10 0.5\n");
+        short_peak_kib_ = peak_kib_of(run);
         ASSERT_TRUE(delivered(run, "0.5"));
-        short_peak_kib_ = run.peak_kib;
         ASSERT_GT(short_peak_kib_, 0) << "no peak memory measured";
+        ASSERT_LE(short_peak_kib_, kShortMostKiB) << "a short dialogue's peak";
     }
 
-    ::testing::AssertionResult peaked_as_a_short_dialogue(const Outcome& run) const
+    ::testing::AssertionResult peaked_as_a_short_dialogue(Outcome& run) const
     {
-        if (run.peak_kib <= short_peak_kib_ + kMarginKiB)
+        const long peak = peak_kib_of(run);
+        if (peak > 0 && peak <= short_peak_kib_ + kMarginKiB)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "peak " << run.peak_kib << " KiB, where a short dialogue's is " << short_peak_kib_ << " KiB";
+               << "peak " << peak << " KiB, where a short dialogue's is " << short_peak_kib_ << " KiB";
     }
 
 private:
@@ -87,16 +121,15 @@ private:
 
 TEST_F(Memory, TenMillionDrawsPeakAsTenDo)
 {
-    Outcome run = run_calka("0 1 1e7 0.5\n");
-    EXPECT_TRUE(delivered(run, "0.5"));
+    Outcome run = run_program(measured_calka(), "0 1 1e7 0.5\n");
     EXPECT_TRUE(peaked_as_a_short_dialogue(run));
+    EXPECT_TRUE(delivered(run, "0.5"));
 }
 
-// The answer is sent a piece at a time, so that this process stays small:
-// calka starts with the peak of the process that starts it, as Linux counts.
+// The answer is sent a piece at a time, so that this process stays small.
 TEST_F(Memory, AnAnswerOfAHundredMillionDigitsPeaksAsAShortOneDoes)
 {
-    Process calka(calka_launch());
+    Process calka(measured_calka());
     // On [0, 1] the curve is at least 1, so with this bound every draw is a hit.
     calka.send("0 1 10 0.");
     const std::string piece(65536, '3');
@@ -107,8 +140,8 @@ TEST_F(Memory, AnAnswerOfAHundredMillionDigitsPeaksAsAShortOneDoes)
     calka.send("\n");
     calka.close_input();
     Outcome run = calka.finish(kDeadline);
-    EXPECT_TRUE(delivered(run, as_written(estimate(10, 10, 0, 1, 1.0 / 3))));
     EXPECT_TRUE(peaked_as_a_short_dialogue(run));
+    EXPECT_TRUE(delivered(run, as_written(estimate(10, 10, 0, 1, 1.0 / 3))));
 }
 
 // calka within small limits, set in the child before it starts, as a shell's

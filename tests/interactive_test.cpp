@@ -26,24 +26,28 @@ struct Typed {
     const char* result;  // "nan" for a NaN of either sign
 };
 
-// Types the answers one by one, each after its prompt; answers after the
-// first that fails are never typed, as a user who sees the run end would not.
-// `echo` is what the screen shows of an answer once it is typed.
+// Types the answers one by one, each after its prompt, and then waits for the
+// run to end; answers after the first that fails are never typed, as a user
+// who sees the run end would not. `echo` is what the screen shows of an
+// answer once it is typed. Fails as soon as the screen shows anything but
+// the prompts and the echoes so far, or any of them.
 template <class Echo>
-Outcome answer_at_each_prompt(Process& calka, const std::vector<std::string>& answers, Echo echo)
+::testing::AssertionResult answer_at_each_prompt(Process& calka, const std::vector<std::string>& answers, Echo echo,
+                                                 Outcome& run)
 {
     std::string shown;
     for (std::size_t step = 0; step < answers.size(); ++step) {
         shown += kEachPrompt[step];
-        if (!calka.wait_for_output_ending(kEachPrompt[step], kDeadline)) {
-            ADD_FAILURE() << "prompt " << step + 1 << " not shown; output so far: " << calka.out();
-            break;
-        }
-        EXPECT_EQ(calka.out(), shown) << "something besides the prompt came first";
+        if (!calka.wait_for_output(shown, kDeadline))
+            return ::testing::AssertionFailure()
+                   << "prompt " << step + 1 << " not shown as it should be; the screen shows "
+                   << ::testing::PrintToString(calka.out()) << ", where it should show "
+                   << ::testing::PrintToString(shown);
         calka.send(answers[step]);
         shown += echo(answers[step]);
     }
-    return calka.finish(kDeadline);
+    run = calka.finish(kDeadline);
+    return ::testing::AssertionSuccess();
 }
 
 class AnswerByAnswer : public ::testing::TestWithParam<Typed> {};
@@ -51,7 +55,9 @@ class AnswerByAnswer : public ::testing::TestWithParam<Typed> {};
 TEST_P(AnswerByAnswer, EachPromptIsShownBeforeItsAnswerIsReadAndTheResultComesAtOnce)
 {
     Process calka(calka_launch());
-    Outcome run = answer_at_each_prompt(calka, GetParam().answers, [](const std::string&) { return ""; });
+    Outcome run;
+    ASSERT_TRUE(answer_at_each_prompt(
+        calka, GetParam().answers, [](const std::string&) { return ""; }, run));
     EXPECT_TRUE(delivered(run, GetParam().result));
 }
 
@@ -103,7 +109,8 @@ TEST_P(AtATerminal, EachPromptIsShownBeforeItsAnswerIsReadAndCtrlDEndsTheInputAt
     Launch launch = calka_launch();
     launch.input = Input::terminal;
     Process calka(launch);
-    Outcome run = answer_at_each_prompt(calka, typed.answers, echoed);
+    Outcome run;
+    ASSERT_TRUE(answer_at_each_prompt(calka, typed.answers, echoed, run));
     std::string screen;
     for (std::size_t step = 0; step < 4; ++step)
         screen += kEachPrompt[step] + (step < typed.answers.size() ? echoed(typed.answers[step]) : "");

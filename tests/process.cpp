@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -275,9 +274,10 @@ bool Process::pump(std::chrono::steady_clock::time_point deadline, Done done)
     return true;
 }
 
-bool Process::wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout)
+bool Process::wait_for_output(const std::string& expected, std::chrono::milliseconds timeout)
 {
-    return pump(std::chrono::steady_clock::now() + timeout, [&] { return ends_with(out_, suffix); });
+    pump(std::chrono::steady_clock::now() + timeout, [&] { return !starts_with(expected, out_) || out_ == expected; });
+    return out_ == expected;
 }
 
 bool Process::wait_for_input_taken(std::chrono::milliseconds timeout)
@@ -292,10 +292,9 @@ Outcome Process::finish(std::chrono::milliseconds timeout)
     // The streams can end before the process does (or the program may have
     // closed them itself), so the wait for its exit keeps to the deadline too.
     int status = 0;
-    rusage usage{};
     pid_t ended = 0;
     for (;;) {
-        ended = ::wait4(pid_, &status, WNOHANG, &usage);
+        ended = ::waitpid(pid_, &status, WNOHANG);
         if (ended < 0 && errno == EINTR)
             ended = 0;
         if (ended != 0 || std::chrono::steady_clock::now() >= deadline)
@@ -305,7 +304,7 @@ Outcome Process::finish(std::chrono::milliseconds timeout)
     bool timed_out = ended == 0;
     if (timed_out) {
         ::kill(pid_, SIGKILL);
-        while ((ended = ::wait4(pid_, &status, 0, &usage)) < 0 && errno == EINTR) {
+        while ((ended = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
         }
     }
     if (ended < 0)
@@ -324,7 +323,6 @@ Outcome Process::finish(std::chrono::milliseconds timeout)
     }
     outcome.out = out_;
     outcome.err = err_;
-    outcome.peak_kib = usage.ru_maxrss;  // in KiB on Linux
     return outcome;
 }
 

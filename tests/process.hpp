@@ -49,7 +49,6 @@ struct Outcome {
     int code = -1;
     std::string out;
     std::string err;
-    long peak_kib = 0;  // the most resident memory it had
 
     bool exited_with(int status) const { return ending == Ending::exited && code == status; }
 };
@@ -98,8 +97,9 @@ public:
     void close_input();
     // Stops reading the program's standard output, as a reader that has gone.
     void close_output();
-    // Waits until the standard output so far ends with `suffix`.
-    bool wait_for_output_ending(const std::string& suffix, std::chrono::milliseconds timeout);
+    // Waits until the standard output so far is `expected`; gives up at once
+    // where it can no longer become that, having gone another way or past it.
+    bool wait_for_output(const std::string& expected, std::chrono::milliseconds timeout);
     // Waits until the program has taken all the input queued, or is gone.
     bool wait_for_input_taken(std::chrono::milliseconds timeout);
     // Waits, until the deadline, for the output streams to end and the program

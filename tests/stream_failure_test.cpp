@@ -140,7 +140,7 @@ TEST(LostOutput, AResultWrittenToAReaderThatHasGoneIsAFailure)
     launch.ignore_sigpipe = true;
     Process calka(launch);
     calka.send("0\n2\n2500\n");
-    ASSERT_TRUE(calka.wait_for_output_ending(kPrompts, kDeadline)) << "output so far: " << calka.out();
+    ASSERT_TRUE(calka.wait_for_output(kPrompts, kDeadline)) << "output so far: " << calka.out();
     calka.close_output();
     calka.send("1.3\n");
     EXPECT_TRUE(reported_failure_to_write(calka.finish(kDeadline), EPIPE));
