@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,33 @@ TEST(Platform, CountsTheHitsThatItsFamilysLastBitGives)
            "counts in every row; where it counts those of none, it is a family of its own, and needs a row that "
            "tells it apart (CONTRIBUTING.md, Porting)";
     counts_as(*family, calka_launch());
+}
+
+// The helper that finds rows for the family table: at the bound it gives, the
+// first draw lands on the curve as this platform computes it, a miss, and at
+// the next double below it, under the curve, a hit. So on every platform, at
+// widths whatever the rows are.
+TEST(Platform, TheFirstDrawLandsOnTheCurveAtTheBoundThatFirstDrawFinds)
+{
+    const char* const widths[] = {"0.5", "1", "2.25", "7", "24.5"};
+    std::string asked;
+    for (const char* width : widths)
+        asked += std::string(width) + "\n";
+    Outcome found = run_program(through_the_launcher(beside_calka("first_draw")), asked);
+    ASSERT_TRUE(found.exited_with(0)) << describe_ending(found) << ": " << found.err;
+    std::istringstream lines(found.out);
+    for (const char* width : widths) {
+        std::string w;
+        std::string x;
+        std::string fx;
+        double bound = 0;
+        ASSERT_TRUE(lines >> w >> x >> fx >> bound) << "no line for the width " << width << " in " << found.out;
+        const double below = std::nextafter(bound, 0.0);
+        EXPECT_TRUE(delivered(run_calka("0 " + w + " 1 " + in_17_digits(bound) + "\n"), "0")) << "width " << w;
+        EXPECT_TRUE(delivered(run_calka("0 " + w + " 1 " + in_17_digits(below) + "\n"),
+                              as_written(estimate(1, 1, 0, std::strtod(w.c_str(), nullptr), below))))
+            << "width " << w;
+    }
 }
 
 // Told that the processor has neither FMA nor AVX2, glibc on x86-64 takes the
