@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -201,14 +202,16 @@ void check_script(const Sample& sample, const std::string& bin)
     EXPECT_EQ(run.out, expected) << "script:\n" << script;
 }
 
-// A directory with a `calka` that starts the calka under test, for scripts.
+// A directory with a `calka` that starts the calka under test, for scripts:
+// beside the test program, in the build tree, so that a run that is killed
+// before it removes the directory leaves nothing outside the tree.
 class CalkaOnThePath {
 public:
     CalkaOnThePath()
     {
-        char pattern[] = "/tmp/calka-docs-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
+        std::string pattern = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "calka-docs-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed in " + pattern);
         dir_ = pattern;
         std::string command;
         for (const std::string& word : launcher())

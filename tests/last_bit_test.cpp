@@ -187,11 +187,14 @@ TEST(Platform, TheFirstDrawLandsOnTheCurveAtTheBoundThatFirstDrawFinds)
 // unfused exp and sin, whatever the processor has.
 TEST(Platform, OnX86_64LinuxTheFamilyFollowsTheProcessor)
 {
-    if (platform_fact("platform") != "Linux-x86_64" || !launcher().empty())
-        GTEST_SKIP() << "not calka for x86-64 Linux, run as it is";
+    if (platform_fact("platform") != "Linux-x86_64")
+        GTEST_SKIP() << "glibc picks its exp and sin by the processor on x86-64 Linux alone, and this is "
+                     << platform_fact("platform");
+    const Launch calka = calka_launch();
     Launch without_fma;
     without_fma.program = "env";
-    without_fma.args = {"GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4", calka_under_test()};
+    without_fma.args = {"GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4", calka.program};
+    without_fma.args.insert(without_fma.args.end(), calka.args.begin(), calka.args.end());
     counts_as(Family::unfused, without_fma);
 }
 
