@@ -1,7 +1,7 @@
 // More draws than 32 bits can count: 2^32 + 1 draws, every one a hit, so that
 // an index or a hit counter of 32 bits wraps, overflows or never ends, where
 // the estimate must be exactly the rectangle's area. It takes minutes, so it
-// is a suite of its own, which the build of the preset long alone runs.
+// is a suite of its own, which only the test preset long runs.
 
 #include <chrono>
 
