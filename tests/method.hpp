@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-// Every coordinate is one of this many equally spaced nodes, ends included,
-// chosen by one generator value modulo the count.
+// Every coordinate is one of this many nodes, from a to a + (b - a), equally
+// spaced but for rounding, chosen by one generator value modulo the count.
 constexpr int kNodes = 101;
 
 // Node j, from 0 to 100, of the nodes from a to b.
