@@ -68,6 +68,12 @@ std::string signed_fixed(double value, int decimals)
     return text[0] == '-' ? text : "+" + text;
 }
 
+std::string significant(double value, int digits)
+{
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return fixed(value, std::max(0, digits - 1 - magnitude));
+}
+
 // A share as a number of percent; the percent sign is the document's.
 std::string percent(double share, int decimals, Round way = Round::nearest)
 {
@@ -327,7 +333,7 @@ Numbers where_the_premise_fails()
     Numbers numbers;
     for (const Case& c : {case_of(0.5, 0.7, tightest_bound(0.5, 0.7)), case_of(0, 1, 100)})
         numbers.insert(numbers.end(), {number_text(c.a), number_text(c.b), number_text(c.m),
-                                       fixed(c.share_of_margin, 1), percent(c.corrected_off, 1)});
+                                       fixed(c.share_of_margin, 1), significant(100 * c.corrected_off, 3)});
     return numbers;
 }
 
