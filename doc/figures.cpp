@@ -1,7 +1,8 @@
 // The numbers of the documents' figures places, and the data of their
 // pictures: made from the tests' model of the method (method.hpp), which
-// counts the grid's nodes below the curve exactly, and from the estimates of
-// the calka built beside this program. Each figure is rounded once, where it is printed: a bound (at
+// counts the grid's nodes below the curve exactly, from the family table
+// (families.hpp), and from the estimates of the calka built beside this
+// program. Each figure is rounded once, where it is printed: a bound (at
 // most, within) upward, a lower one downward, any other to the nearest.
 //
 //   figures            prints the numbers of each place
@@ -24,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,7 @@
 
 #include <stdlib.h>
 
+#include "../tests/families.hpp"
 #include "../tests/method.hpp"
 #include "../tests/process.hpp"
 #include "../tests/text.hpp"
@@ -408,6 +411,34 @@ Numbers on_windows(double bound)
     return numbers;
 }
 
+// The manual page's BUGS example: kFamilyRows[0]'s draw, answered 0, width,
+// 1, bound, and what calka gives on 64-bit ARM and on 32-bit ARM. Its
+// sentence says that both 32-bit ARM families give one result, and that
+// x86-64 Linux, fused or unfused by its processor (x86_64_family), gives
+// either ARM's.
+Numbers family_example()
+{
+    const FamilyRow& row = kFamilyRows[0];
+    auto gives = [&row](Family family) {
+        std::ostringstream text;
+        text << estimate(row.hit_in.count(family) != 0 ? 1 : 0, 1, 0, std::strtod(row.width, nullptr),
+                         std::strtod(row.bound, nullptr));
+        return text.str();
+    };
+    auto on = [&gives](const std::string& platform) {
+        const std::optional<Family> family = family_of(platform);
+        if (!family)
+            throw std::logic_error(platform + " is in no family");
+        return gives(*family);
+    };
+    const std::string arm64 = on("Linux-aarch64");
+    const std::string arm32 = on("Linux-armv7");
+    if (on("Linux-arm") != arm32 || arm64 == arm32 ||
+        std::set<std::string>{gives(Family::fused), gives(Family::unfused)} != std::set<std::string>{arm64, arm32})
+        throw std::logic_error("the first row of the family table does not give what the manual page says of it");
+    return {row.width, row.bound, arm64, arm32};
+}
+
 // Each place's numbers, by document and name.
 using Places = std::map<std::pair<std::string, std::string>, Numbers>;
 
@@ -419,6 +450,7 @@ Places make_places()
     return {
         {{"README.md", "bound"}, {bound}},
         {{"doc/calka.1", "bound"}, {bound}},
+        {{"doc/calka.1", "family"}, family_example()},
         {{"doc/accuracy.md", "peak"}, peak_numbers(top)},
         {{"doc/accuracy.md", "table"}, table_on_0_2(top.bound)},
         {{"doc/accuracy.md", "sweep"}, sweep_on_0_2(top.bound)},
