@@ -6,7 +6,8 @@
 // most, within) upward, a lower one downward, any other to the nearest.
 //
 //   figures            prints the numbers of each place
-//   figures --check    fails unless each place holds its numbers
+//   figures --check    fails unless each place holds its numbers, and each
+//                      picture carries the digest of what it is drawn from
 //   figures --write    writes each place's numbers where its old ones stand
 //   figures --pictures DIR
 //                      draws doc/method.svg and doc/convergence.svg into DIR
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +47,8 @@ namespace {
 const std::string kCalka = CALKA_BUILT;
 const std::string kUnseededRand = UNSEEDED_RAND_BUILT;
 const std::string kSource = CALKA_SOURCE_DIR;
+// Where this program is, and so its scratch files, within the build's tree.
+const std::string kBeside = FIGURES_DIR;
 
 // ---- Rounding, once, where a figure is printed.
 
@@ -586,6 +591,16 @@ std::string in_source(const std::string& file)
     return kSource + "/" + file;
 }
 
+std::string contents_of(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // ---- The pictures' data, for doc/pictures.gp, by file name.
 
 using Files = std::map<std::string, std::string>;
@@ -665,12 +680,56 @@ Files pictures_data()
             {"counts.dat", counts.str()}};
 }
 
-// The pictures' data in a directory of its own, which goes when they are
-// drawn.
+// What each picture is drawn from, besides doc/pictures.gp.
+const std::map<std::string, std::vector<std::string>> kDrawnFrom = {
+    {"method.svg", {"values.gp", "draws.dat", "nodes.dat", "curve.dat"}},
+    {"convergence.svg", {"values.gp", "counts.dat"}},
+};
+
+// A 64-bit FNV-1a digest of the script and the files that a picture is drawn
+// from, each with its name: what a change of the data changes, and a new
+// gnuplot does not.
+std::string digest(const std::string& picture, const Files& data)
+{
+    std::string bytes = "pictures.gp" + std::string(1, '\0') + contents_of(in_source("doc/pictures.gp")) + '\0';
+    for (const std::string& name : kDrawnFrom.at(picture))
+        bytes += name + '\0' + data.at(name) + '\0';
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ULL;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+    return text;
+}
+
+const std::string kDigestMark = "<!-- data digest, FNV-1a 64: ";
+
+// The digest that a picture carries, "" if none.
+std::string digest_of(const std::string& path)
+{
+    const std::vector<std::string> lines = lines_of(path);
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return starts_with(l, kDigestMark); });
+    return line == lines.end() ? "" : line->substr(kDigestMark.size(), 16);
+}
+
+// Puts the digest after the XML declaration, which must come first.
+void stamp(const std::string& path, const std::string& digest)
+{
+    std::string svg = contents_of(path);
+    const std::size_t at = starts_with(svg, "<?xml") ? svg.find('\n') + 1 : 0;
+    svg.insert(at, kDigestMark + digest + " -->\n");
+    std::ofstream(path) << svg;
+}
+
+// The pictures' data in a directory of this program's, which goes when they
+// are drawn.
 void draw(const std::string& out)
 {
     const Files data = pictures_data();
-    std::string scratch = (std::filesystem::temp_directory_path() / "calka-figures-XXXXXX").string();
+    std::string scratch = kBeside + "/pictures-XXXXXX";
     if (::mkdtemp(scratch.data()) == nullptr)
         throw std::runtime_error("cannot make " + scratch);
     const std::string into_scratch = scratch + "/";
@@ -682,6 +741,27 @@ void draw(const std::string& out)
     std::filesystem::remove_all(scratch);
     if (drawn != 0)
         throw std::runtime_error("gnuplot failed: " + command);
+    const std::string into_out = out + "/";
+    for (const auto& [picture, files] : kDrawnFrom)
+        stamp(into_out + picture, digest(picture, data));
+}
+
+// Whether each picture carries its data's digest; said where one does not.
+bool pictures_are_current()
+{
+    const Files data = pictures_data();
+    bool current = true;
+    for (const auto& [picture, files] : kDrawnFrom) {
+        const std::string path = "doc/" + picture;
+        const std::string held = digest_of(in_source(path));
+        const std::string made = digest(picture, data);
+        if (held != made) {
+            current = false;
+            std::cerr << path << " is drawn from other data (its digest " << (held.empty() ? "none" : held)
+                      << ", the data's " << made << "): redraw it with figures --pictures doc\n";
+        }
+    }
+    return current;
 }
 
 // The lines of each document that has places, by name.
@@ -752,9 +832,9 @@ int main(int argc, char** argv)
         bool unwritable = false;
         const Documents documents = with_figures(made, check, differs, unwritable);
         if (check) {
-            if (differs || unwritable) {
+            if (!pictures_are_current() || differs || unwritable) {
                 std::cerr << "figures: the documents differ from the figures (above): figures --write writes a "
-                             "place's numbers\n";
+                             "place's numbers, and figures --pictures doc draws the pictures\n";
                 return 1;
             }
         } else if (unwritable) {
