@@ -248,4 +248,25 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
                      << ::testing::PrintToString(first);
 }
 
+// A line of prose is read in a terminal and in a diff, at 80 columns; a
+// table's row or an indented block, which a line break would spoil, may run
+// on. The manual page is read as man lays it out, which CI checks.
+TEST(Documents, NoLineOfProseIsWiderThanEightyColumns)
+{
+    const std::string source = CALKA_SOURCE_DIR "/";
+    for (const std::string& file : lines_of(source + "doc/marked")) {
+        if (!ends_with(file, ".md"))
+            continue;
+        const std::vector<std::string> lines = lines_of(source + file);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string& line = lines[n];
+            // A character of UTF-8 takes one column, whatever its bytes.
+            const auto columns = std::count_if(
+                line.begin(), line.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+            EXPECT_TRUE(columns <= 80 || starts_with(line, "|") || starts_with(line, "    "))
+                << file << ":" << n + 1 << " is " << columns << " columns wide";
+        }
+    }
+}
+
 }  // namespace
