@@ -1,30 +1,34 @@
-// Every figure of README.md, calka(1) and doc/accuracy.md, and the data of
-// their pictures: made from the tests' model of the method (method.hpp), which
-// counts the grid's nodes below the curve exactly, and from the estimates of
-// the calka built beside this program. Each figure is rounded once, where it
-// is printed: a bound (at most, within) upward, a lower one downward, any
-// other to the nearest.
+// The numbers of the documents' figures places, and the data of their
+// pictures: made from the tests' model of the method (method.hpp), which
+// counts the grid's nodes below the curve exactly, from the family table
+// (families.hpp), and from the estimates of the calka built beside this
+// program. Each figure is rounded once, where it is printed: a bound (at
+// most, within) upward, a lower one downward, any other to the nearest.
 //
-//   figures            prints the generated places of the documents
-//   figures --check    fails unless the documents hold them
-//   figures --write    writes them into the documents
+//   figures            prints the numbers of each place
+//   figures --check    fails unless each place holds its numbers, and each
+//                      picture carries the digest of what it is drawn from
+//   figures --write    writes each place's numbers where its old ones stand
 //   figures --pictures DIR
 //                      draws doc/method.svg and doc/convergence.svg into DIR
-//                      with gnuplot (doc/pictures.gp), which only draws
+//                      with gnuplot, whose script doc/pictures.gp words them
 //
-// A generated place in Markdown is the lines between <!-- figures: NAME -->
-// and <!-- end of figures: NAME -->, each on a line of its own; in roff,
-// between .\" figures: NAME and .\" end of figures: NAME.
+// The words are the documents', and tools/blocks reads their places.
 
 #include <algorithm>
 #include <charconv>
+#include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -32,6 +36,7 @@
 
 #include <stdlib.h>
 
+#include "../tests/families.hpp"
 #include "../tests/method.hpp"
 #include "../tests/process.hpp"
 #include "../tests/text.hpp"
@@ -42,6 +47,8 @@ namespace {
 const std::string kCalka = CALKA_BUILT;
 const std::string kUnseededRand = UNSEEDED_RAND_BUILT;
 const std::string kSource = CALKA_SOURCE_DIR;
+// Where this program is, and so its scratch files, within the build's tree.
+const std::string kBeside = FIGURES_DIR;
 
 // ---- Rounding, once, where a figure is printed.
 
@@ -69,9 +76,31 @@ std::string signed_fixed(double value, int decimals)
     return text[0] == '-' ? text : "+" + text;
 }
 
+std::string significant(double value, int digits)
+{
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return fixed(value, std::max(0, digits - 1 - magnitude));
+}
+
+// A share as a number of percent; the percent sign is the document's.
 std::string percent(double share, int decimals, Round way = Round::nearest)
 {
-    return fixed(100 * share, decimals, way) + "%";
+    return fixed(100 * share, decimals, way);
+}
+
+// The shortest decimal that reads back as `value`.
+std::string number_text(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string power_of_ten(double value)
+{
+    const long exponent = std::lround(std::log10(value));
+    if (std::pow(10.0, static_cast<double>(exponent)) != value)
+        throw std::logic_error(number_text(value) + " is no power of ten");
+    return "10^" + std::to_string(exponent);
 }
 
 // ---- The method, as the tests model it, and calka's own estimates.
@@ -125,13 +154,6 @@ double corrected(double e, double a, double b, double m)
     return 101.0 / 99 * (e - ends(a, b, m));
 }
 
-// The shortest decimal that reads back as `value`.
-std::string number_text(double value)
-{
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 // What calka writes after its four prompts.
 std::string calka_says(double a, double b, double draws, double m)
 {
@@ -144,12 +166,15 @@ std::string calka_says(double a, double b, double draws, double m)
     return run.out.substr(run.out.rfind(": ") + 2);
 }
 
+// The estimate as calka prints it, which is what a user corrects by hand.
 double calka_estimate(double a, double b, double draws, double m)
 {
     return std::strtod(calka_says(a, b, draws, m).c_str(), nullptr);
 }
 
-// ---- The figures.
+// ---- The figures: each place's numbers, in the order the place holds them.
+
+using Numbers = std::vector<std::string>;
 
 constexpr double kDraws = 1e6;
 
@@ -157,10 +182,11 @@ struct Peak {
     double x;
     double f;
     double bound;      // the peak rounded up to four decimals
-    double beyond;     // above f beyond |x| = 2
-    double step;       // of the scan of [-2, 2]
-    double slope;      // above the size of f' on [-2, 2]
-    double scan_high;  // above f on [-2, 2], from the scan and the slope
+    double reach;      // of the scan, from -reach to reach
+    double beyond;     // above f beyond it
+    double step;       // of the scan
+    double slope;      // above the size of f' within the reach
+    double scan_high;  // above f within the reach, from the scan and the slope
 };
 
 // Where f' = cos x - 2x e^(-x^2) changes sign, by bisection; then a proof
@@ -176,42 +202,58 @@ Peak peak()
         double mid = (lo + hi) / 2;
         (slope(mid) > 0 ? lo : hi) = mid;
     }
+    constexpr double reach = 2;
     constexpr double step = 1e-6;
     const double slope_bound = 1 + std::sqrt(2 / std::exp(1.0));
     double scanned = -10;
-    for (int k = 0; k <= 4000000; ++k)
-        scanned = std::max(scanned, curve(-2 + k * step));
-    Peak top{lo,   curve(lo),   std::ceil(curve(lo) * 1e4) / 1e4, 1 + std::exp(-4.0),
+    const long steps = std::lround(2 * reach / step);
+    for (long k = 0; k <= steps; ++k)
+        scanned = std::max(scanned, curve(-reach + static_cast<double>(k) * step));
+    Peak top{lo,   curve(lo),   std::ceil(curve(lo) * 1e4) / 1e4, reach, 1 + std::exp(-reach * reach),
              step, slope_bound, scanned + slope_bound * step / 2};
     if (std::max(top.beyond, top.scan_high) >= top.bound || scanned > top.f + 1e-12)
         throw std::logic_error("the bound " + number_text(top.bound) + " is not proved above f");
     return top;
 }
 
-std::string table_on_0_2(double bound)
+Numbers peak_numbers(const Peak& top)
+{
+    const std::string reach = number_text(top.reach);
+    return {fixed(top.x, 4),
+            fixed(top.f, 7),
+            number_text(top.bound),
+            reach,
+            fixed(top.beyond, 4, Round::up),
+            number_text(-top.reach),
+            reach,
+            power_of_ten(top.step),
+            fixed(top.slope, 4, Round::up),
+            fixed(top.scan_high, 7, Round::up)};
+}
+
+Numbers table_on_0_2(double bound)
 {
     const double a = 0;
     const double b = 2;
     const double i = exact_integral(a, b);
-    std::ostringstream t;
-    t << "On [0, 2], whose integral is " << fixed(i, 5) << ", at 10^6 draws:\n\n"
-      << "| bound | grid's bias | by the formula | calka | its error | standard error | corrected | its error |\n"
-      << "|---|---|---|---|---|---|---|---|\n";
+    Numbers numbers = {number_text(a), number_text(b), fixed(i, 5), power_of_ten(kDraws)};
     for (double m : {1.0, bound, 1.3, 1.5, 2.0, 2.5, 3.0, 5.0, 10.0}) {
-        std::string says = calka_says(a, b, kDraws, m);
-        double e = std::strtod(says.c_str(), nullptr);
-        bool true_bound = m >= bound;
-        t << "| " << number_text(m) << " | " << signed_fixed(expectation(a, b, m) - i, 4) << " | "
-          << (true_bound ? signed_fixed(formula_expectation(a, b, m) - i, 4) : "-") << " | " << says << " | "
-          << signed_fixed(e - i, 4) << " | " << fixed(standard_error(a, b, m, kDraws), 4) << " | "
-          << (true_bound ? fixed(corrected(e, a, b, m), 5) : "-") << " | "
-          << (true_bound ? signed_fixed(corrected(e, a, b, m) - i, 4) : "-") << " |\n";
+        const std::string says = calka_says(a, b, kDraws, m);
+        const double e = std::strtod(says.c_str(), nullptr);
+        const bool true_bound = m >= bound;
+        numbers.insert(numbers.end(), {number_text(m), signed_fixed(expectation(a, b, m) - i, 4)});
+        if (true_bound)
+            numbers.push_back(signed_fixed(formula_expectation(a, b, m) - i, 4));
+        numbers.insert(numbers.end(), {says, signed_fixed(e - i, 4), fixed(standard_error(a, b, m, kDraws), 4)});
+        if (true_bound)
+            numbers.insert(numbers.end(),
+                           {fixed(corrected(e, a, b, m), 5), signed_fixed(corrected(e, a, b, m) - i, 4)});
     }
-    return t.str();
+    return numbers;
 }
 
 // The sweep of true bounds on [0, 2]: the tightest, then every 0.02 up to 3.
-std::string sweep_on_0_2(double bound)
+Numbers sweep_on_0_2(double bound)
 {
     const double a = 0;
     const double b = 2;
@@ -231,15 +273,8 @@ std::string sweep_on_0_2(double bound)
         random = std::max(random, std::fabs(e - x) / standard_error(a, b, m, kDraws));
         worst = std::max(worst, std::fabs(corrected(e, a, b, m) - i));
     }
-    std::ostringstream t;
-    t << "Over the " << bounds.size() << " bounds of the sweep, the tightest and then every " << number_text(step)
-      << " up to " << number_text(top) << ", at\n10^6 draws:\n\n"
-      << "- the formula's own error, the corrected grid's expectation less the\n"
-      << "  integral, is at most " << fixed(formula, 4, Round::up) << ";\n"
-      << "- the random error, calka's estimate less the grid's expectation, is at\n"
-      << "  most " << fixed(random, 1, Round::up) << " standard errors;\n"
-      << "- together, the corrected estimate is at most " << fixed(worst, 4, Round::up) << " from the integral.\n";
-    return t.str();
+    return {std::to_string(bounds.size()), number_text(step),           number_text(top),          power_of_ten(kDraws),
+            fixed(formula, 4, Round::up),  fixed(random, 1, Round::up), fixed(worst, 4, Round::up)};
 }
 
 // Intervals on which f stays above 0, each with its tightest true bound (its
@@ -251,7 +286,7 @@ struct Case {
     double share_of_margin;  // how far the formula's bias is from the exact count's, over w m / 1000
     double corrected_off;    // the corrected expectation's distance from the integral, relative to it
     double nearer;           // how many times nearer the integral than uncorrected
-    double short_of;         // by how much the expectation falls short of the integral, relative to it
+    double uncorrected;      // the expectation less the integral, relative to it
 };
 
 // The maximum of f on [a, b], rounded up to four decimals; f must stay above 0.
@@ -280,7 +315,7 @@ Case case_of(double a, double b, double m)
             std::fabs(formula_expectation(a, b, m) - e) / ((b - a) * m / 1000),
             std::fabs(c - i) / i,
             std::fabs(e - i) / std::fabs(c - i),
-            (i - e) / i};
+            (e - i) / i};
 }
 
 std::vector<Case> cases()
@@ -298,111 +333,119 @@ std::vector<Case> cases()
     return all;
 }
 
-std::string interval_text(double a, double b)
-{
-    return "[" + number_text(a) + ", " + number_text(b) + "]";
-}
-
 // Where the formula's premise, that f(x) falls at every place within a step
 // of the grid alike, fails: on a short interval, where f changes little, and
 // at a bound far above f, where f spans few steps.
-std::string where_the_premise_fails()
+Numbers where_the_premise_fails()
 {
-    std::ostringstream t;
+    Numbers numbers;
     for (const Case& c : {case_of(0.5, 0.7, tightest_bound(0.5, 0.7)), case_of(0, 1, 100)})
-        t << "- on " << interval_text(c.a, c.b) << " at the bound " << number_text(c.m) << ", the formula is off by "
-          << fixed(c.share_of_margin, 1) << " margins, and the\n  corrected grid's expectation by "
-          << percent(c.corrected_off, 1) << " of the integral;\n";
-    std::string text = t.str();
-    text.replace(text.size() - 2, 1, ".");
-    return text;
+        numbers.insert(numbers.end(), {number_text(c.a), number_text(c.b), number_text(c.m),
+                                       fixed(c.share_of_margin, 1), significant(100 * c.corrected_off, 3)});
+    return numbers;
 }
 
-std::string cases_table(const std::vector<Case>& all)
+// A row for each interval, its cases in turn.
+Numbers cases_table(const std::vector<Case>& all)
 {
-    std::ostringstream t;
-    t << "| interval | bounds, the tightest first | formula off by, at worst, of the margin | corrected, at worst | "
-         "uncorrected, at the tightest |\n"
-      << "|---|---|---|---|---|\n";
+    Numbers numbers;
     for (std::size_t k = 0; k < all.size();) {
+        numbers.insert(numbers.end(), {number_text(all[k].a), number_text(all[k].b)});
         std::size_t end = k;
-        std::string bounds;
         double share = 0;
         double off = 0;
         for (; end < all.size() && all[end].a == all[k].a && all[end].b == all[k].b; ++end) {
-            bounds += (end > k ? ", " : "") + number_text(all[end].m);
+            numbers.push_back(number_text(all[end].m));
             share = std::max(share, all[end].share_of_margin);
             off = std::max(off, all[end].corrected_off);
         }
-        t << "| " << interval_text(all[k].a, all[k].b) << " | " << bounds << " | " << fixed(share, 3, Round::up)
-          << " | " << percent(off, 2, Round::up) << " | " << percent(all[k].short_of, 2) << " below |\n";
+        numbers.insert(numbers.end(), {fixed(share, 3, Round::up), percent(off, 2, Round::up),
+                                       signed_fixed(100 * all[k].uncorrected, 2)});
         k = end;
     }
-    return t.str();
+    return numbers;
 }
 
-std::string cases_summary(const std::vector<Case>& all)
+Numbers cases_summary(const std::vector<Case>& all)
 {
     double share = 0;
     double off = 0;
     std::vector<double> nearer;
-    for (const Case& c : all) {
-        share = std::max(share, c.share_of_margin);
-        off = std::max(off, c.corrected_off);
-        nearer.push_back(c.nearer);
-    }
-    std::sort(nearer.begin(), nearer.end());
     double narrowest = all.front().b - all.front().a;
     double widest = narrowest;
     double loosest = 0;
     for (const Case& c : all) {
+        share = std::max(share, c.share_of_margin);
+        off = std::max(off, c.corrected_off);
+        nearer.push_back(c.nearer);
         narrowest = std::min(narrowest, c.b - c.a);
         widest = std::max(widest, c.b - c.a);
         loosest = std::max(loosest, c.m);
     }
-    std::ostringstream t;
-    t << "The intervals of the table are from " << number_text(narrowest) << " to " << number_text(widest)
-      << " wide, and its bounds at most " << number_text(loosest) << ".\n"
-      << "On the " << all.size() << " cases of the table, the formula's bias is at most " << fixed(share, 3, Round::up)
-      << " of the\nmargin from the exact count's, and the correction brings the "
-      << "grid's\nexpectation to within " << percent(off, 2, Round::up) << " of the integral, in the median "
-      << fixed(nearer[(nearer.size() - 1) / 2], 0) << " times\nnearer to it than uncorrected.\n";
-    return t.str();
+    std::sort(nearer.begin(), nearer.end());
+    return {number_text(narrowest),
+            number_text(widest),
+            number_text(loosest),
+            std::to_string(all.size()),
+            fixed(share, 3, Round::up),
+            percent(off, 2, Round::up),
+            fixed(nearer[(nearer.size() - 1) / 2], 0)};
 }
 
-std::string where_f_is_negative(double bound)
+// The README calls the estimate on [-1, 1] too large, and the study shows why.
+Numbers where_f_is_negative(double bound)
 {
-    std::ostringstream t;
-    t << "On [-1, 1], whose integral is " << fixed(exact_integral(-1, 1), 5) << ", the grid's expectation at the\n"
-      << "bound " << number_text(bound) << " is " << fixed(expectation(-1, 1, bound), 5) << ", and calka gives "
-      << calka_says(-1, 1, kDraws, bound) << " at 10^6 draws.\n";
-    return t.str();
+    const double a = -1;
+    const double b = 1;
+    const double i = exact_integral(a, b);
+    const double x = expectation(a, b, bound);
+    const std::string says = calka_says(a, b, kDraws, bound);
+    if (x <= i || std::strtod(says.c_str(), nullptr) <= i)
+        throw std::logic_error("the estimate on [-1, 1] is not above the integral");
+    return {number_text(a), number_text(b), fixed(i, 5), number_text(bound), fixed(x, 5), says, power_of_ten(kDraws)};
 }
 
-std::string on_windows(double bound)
+Numbers on_windows(double bound)
 {
-    std::ostringstream t;
-    t << "| interval | bound | grid's expectation | weighted by Windows's odds |\n|---|---|---|---|\n";
+    const double a = 0;
+    const double b = 2;
+    Numbers numbers;
     for (double m : {bound, 5.0})
-        t << "| [0, 2] | " << number_text(m) << " | " << fixed(expectation(0, 2, m), 5) << " | "
-          << fixed(weighted_expectation(0, 2, m, 32768), 5) << " |\n";
-    return t.str();
+        numbers.insert(numbers.end(), {number_text(a), number_text(b), number_text(m), fixed(expectation(a, b, m), 5),
+                                       fixed(weighted_expectation(a, b, m, 32768), 5)});
+    return numbers;
 }
 
-std::string peak_text(const Peak& top)
+// The manual page's BUGS example: kFamilyRows[0]'s draw, answered 0, width,
+// 1, bound, and what calka gives on 64-bit ARM and on 32-bit ARM. Its
+// sentence says that both 32-bit ARM families give one result, and that
+// x86-64 Linux, fused or unfused by its processor (x86_64_family), gives
+// either ARM's.
+Numbers family_example()
 {
-    std::ostringstream t;
-    t << "f peaks at x = " << fixed(top.x, 4) << ", where f = " << fixed(top.f, 7) << ", so " << number_text(top.bound)
-      << ", the peak rounded up, is\nabove f on every interval. Beyond |x| = 2, e^(-x^2) is below e^-4, so f is\n"
-      << "below " << fixed(top.beyond, 4, Round::up) << ". Between -2 and 2, a scan of f in steps of 10^"
-      << std::lround(std::log10(top.step)) << " finds nothing\nhigher than the peak, and the slope of f, at most "
-      << "1 + sqrt(2/e) = " << fixed(top.slope, 4, Round::up) << " in size,\nkeeps f below "
-      << fixed(top.scan_high, 7, Round::up) << " between the steps.\n";
-    return t.str();
+    const FamilyRow& row = kFamilyRows[0];
+    auto gives = [&row](Family family) {
+        std::ostringstream text;
+        text << estimate(row.hit_in.count(family) != 0 ? 1 : 0, 1, 0, std::strtod(row.width, nullptr),
+                         std::strtod(row.bound, nullptr));
+        return text.str();
+    };
+    auto on = [&gives](const std::string& platform) {
+        const std::optional<Family> family = family_of(platform);
+        if (!family)
+            throw std::logic_error(platform + " is in no family");
+        return gives(*family);
+    };
+    const std::string arm64 = on("Linux-aarch64");
+    const std::string arm32 = on("Linux-armv7");
+    if (on("Linux-arm") != arm32 || arm64 == arm32 ||
+        std::set<std::string>{gives(Family::fused), gives(Family::unfused)} != std::set<std::string>{arm64, arm32})
+        throw std::logic_error("the first row of the family table does not give what the manual page says of it");
+    return {row.width, row.bound, arm64, arm32};
 }
 
-// Each generated place's text, by document and name.
-using Places = std::map<std::pair<std::string, std::string>, std::string>;
+// Each place's numbers, by document and name.
+using Places = std::map<std::pair<std::string, std::string>, Numbers>;
 
 Places make_places()
 {
@@ -410,9 +453,10 @@ Places make_places()
     const std::string bound = fixed(top.bound, 4);
     const std::vector<Case> all = cases();
     return {
-        {{"README.md", "bound"}, "For the bound, " + bound + " is above f on every interval.\n"},
-        {{"doc/calka.1", "bound"}, ".ds Bd " + bound + "\n"},
-        {{"doc/accuracy.md", "peak"}, peak_text(top)},
+        {{"README.md", "bound"}, {bound}},
+        {{"doc/calka.1", "bound"}, {bound}},
+        {{"doc/calka.1", "family"}, family_example()},
+        {{"doc/accuracy.md", "peak"}, peak_numbers(top)},
         {{"doc/accuracy.md", "table"}, table_on_0_2(top.bound)},
         {{"doc/accuracy.md", "sweep"}, sweep_on_0_2(top.bound)},
         {{"doc/accuracy.md", "cases"}, cases_table(all)},
@@ -423,79 +467,147 @@ Places make_places()
     };
 }
 
-// ---- The documents' places.
+// ---- The numbers that stand in a place.
+
+// A number of a place is the program's, and is a word (the characters
+// between blanks, line breaks and backticks) that, once any of ( [ * is taken
+// from its start and any of ) ] * , . ; : % from its end, is: an optional
+// sign, + or -; digits, or 1 to 3 digits and groups of a comma and 3 digits;
+// optionally a point and digits; and optionally ^ and an exponent, which may
+// have a sign. Nothing between backticks counts. Every other character is the
+// writer's, as kExample shows.
+struct Number {
+    std::size_t at;  // in the place's text
+    std::string text;
+};
+
+std::vector<Number> numbers_in(const std::string& text)
+{
+    static const std::regex number(R"([+-]?([0-9]{1,3}(,[0-9]{3})+|[0-9]+)(\.[0-9]+)?(\^[+-]?[0-9]+)?)");
+    std::vector<Number> found;
+    bool in_code = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \t\n`", at), text.size());
+        if (end > at && !in_code) {
+            const std::size_t first = std::min(text.find_first_not_of("([*", at), end);
+            std::size_t last = end;
+            while (last > first && std::string(")]*,.;:%").find(text[last - 1]) != std::string::npos)
+                --last;
+            std::string word = text.substr(first, last - first);
+            if (std::regex_match(word, number))
+                found.push_back({first, word});
+        }
+        if (end < text.size() && text[end] == '`')
+            in_code = !in_code;
+        at = end + 1;
+    }
+    return found;
+}
+
+// A text, and the numbers that the rule finds in it.
+const std::pair<std::string, Numbers> kExample = {
+    "at most +0.25%,\n(10^6 draws) [0, 2] 2,500 64-bit x86 e^-4 2/e - `1 + x`", {"+0.25", "10^6", "0", "2", "2,500"}};
+
+void check_the_rule()
+{
+    const std::vector<Number> found = numbers_in(kExample.first);
+    Numbers read(found.size());
+    std::transform(found.begin(), found.end(), read.begin(), [](const Number& n) { return n.text; });
+    if (read != kExample.second)
+        throw std::logic_error("the numbers of a place are read otherwise than their rule says");
+}
+
+// A place as tools/blocks reads it.
+struct Place {
+    std::string file;
+    std::size_t line;  // of its mark, from 1
+    std::string name;
+    std::string text;  // its lines, each with its line break
+};
+
+std::vector<Place> places_in_documents()
+{
+    Launch blocks;
+    blocks.program = kSource + "/tools/blocks";
+    Outcome run = run_program(blocks, "");
+    if (!run.exited_with(0) || !run.err.empty())
+        throw std::runtime_error("tools/blocks " + describe_ending(run) + ": " + run.err);
+    // Each block is "FILE:LINE: MARK", a line break and its lines, then a NUL.
+    std::vector<Place> places;
+    std::istringstream records(run.out);
+    for (std::string record; std::getline(records, record, '\0');) {
+        const std::size_t head = record.find('\n');
+        const std::string mark = ": figures: ";
+        const std::size_t at = record.find(mark);
+        if (at > head)
+            continue;
+        const std::size_t colon = record.rfind(':', at - 1);
+        places.push_back({record.substr(0, colon), std::stoul(record.substr(colon + 1, at - colon - 1)),
+                          record.substr(at + mark.size(), head - at - mark.size()), record.substr(head + 1)});
+    }
+    return places;
+}
+
+std::string joined(const Numbers& numbers)
+{
+    std::string text;
+    for (const std::string& number : numbers)
+        text += (text.empty() ? "" : " ") + number;
+    return text;
+}
+
+// The place's text with `made` where its numbers stand, and whether one
+// differed (said on standard error where `report`); none where the place
+// holds another count of numbers, which only the writer can mend (said).
+std::optional<std::string> with_numbers(const Place& place, const Numbers& made, bool report, bool& differs)
+{
+    const std::vector<Number> held = numbers_in(place.text);
+    if (held.size() != made.size()) {
+        std::cerr << place.file << ":" << place.line << ": " << place.name << ": " << held.size()
+                  << " numbers, where the figures are " << made.size() << ": " << joined(made) << "\n";
+        return std::nullopt;
+    }
+    std::string text;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        text += place.text.substr(copied, held[k].at - copied) + made[k];
+        copied = held[k].at + held[k].text.size();
+        if (held[k].text == made[k])
+            continue;
+        differs = true;
+        if (report) {
+            const std::string before = place.text.substr(0, held[k].at);
+            const auto line = place.line + 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+            std::cerr << place.file << ":" << line << ": " << place.name << ": number " << k + 1 << " is "
+                      << held[k].text << ", where the figure is " << made[k] << "\n";
+        }
+    }
+    text += place.text.substr(copied);
+    return text;
+}
 
 std::string in_source(const std::string& file)
 {
-    std::string path = kSource;
-    path += '/';
-    path += file;
-    return path;
+    return kSource + "/" + file;
 }
 
-bool is_roff(const std::string& file)
+std::string contents_of(const std::string& path)
 {
-    return ends_with(file, ".1");
+    std::ifstream file(path);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
-std::string start_of(const std::string& file, const std::string& name)
-{
-    return is_roff(file) ? ".\\\" figures: " + name : "<!-- figures: " + name + " -->";
-}
+// ---- The pictures' data, for doc/pictures.gp, by file name.
 
-std::string end_of(const std::string& file, const std::string& name)
-{
-    return is_roff(file) ? ".\\\" end of figures: " + name : "<!-- end of figures: " + name + " -->";
-}
-
-// The document with each of its places holding `made`, and whether one held
-// something else (said on standard error where `report`); fails where a place
-// is missing, twice, or unknown.
-std::string with_places(const std::string& file, const Places& made, bool report, bool& differs)
-{
-    const std::vector<std::string> lines = lines_of(in_source(file));
-    std::string out;
-    std::map<std::string, int> seen;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        out += lines[n] + "\n";
-        const std::string marker = is_roff(file) ? ".\\\" figures: " : "<!-- figures: ";
-        if (lines[n].compare(0, marker.size(), marker) != 0)
-            continue;
-        std::string name = lines[n].substr(marker.size());
-        if (!is_roff(file))
-            name.erase(std::min(name.find(' '), name.size()));
-        auto place = made.find({file, name});
-        if (place == made.end() || lines[n] != start_of(file, name))
-            throw std::runtime_error(file + ":" + std::to_string(n + 1) + ": no such place " + lines[n]);
-        ++seen[name];
-        std::string held;
-        std::size_t end = n + 1;
-        for (; end < lines.size() && lines[end] != end_of(file, name); ++end)
-            held += lines[end] + "\n";
-        if (end == lines.size())
-            throw std::runtime_error(file + ":" + std::to_string(n + 1) + ": no " + end_of(file, name));
-        if (held != place->second) {
-            differs = true;
-            if (report)
-                std::cerr << file << ":" << n + 1 << ": " << name << " holds\n"
-                          << held << "where the figures are\n"
-                          << place->second;
-        }
-        out += place->second + lines[end] + "\n";
-        n = end;
-    }
-    for (const auto& [key, text] : made)
-        if (key.first == file && seen[key.second] != 1)
-            throw std::runtime_error(file + " holds the place " + key.second + " " + std::to_string(seen[key.second]) +
-                                     " times, not once");
-    return out;
-}
-
-// ---- The pictures' data, for doc/pictures.gp.
+using Files = std::map<std::string, std::string>;
 
 // The README's sample session, 0, 2, 2500 and the bound: its draws, replayed
 // from the generator, must make as many hits as calka's estimate implies.
-void draw(const std::string& dir)
+Files pictures_data()
 {
     const double a = 0;
     const double b = 2;
@@ -506,7 +618,7 @@ void draw(const std::string& dir)
     helper.args = {std::to_string(2 * draws)};
     Outcome values = run_program(helper, "");
     std::istringstream text(values.out);
-    std::ofstream draws_data(dir + "/draws.dat");
+    std::ostringstream draws_data;
     int hits = 0;
     for (int n = 0; n < draws; ++n) {
         int vx = 0;
@@ -524,13 +636,13 @@ void draw(const std::string& dir)
     if (says != expected)
         throw std::logic_error("calka says " + says + ", but the " + std::to_string(hits) + " hits replayed give " +
                                expected);
-    std::ofstream nodes_data(dir + "/nodes.dat");
+    std::ostringstream nodes_data;
     for (int i = 70; i <= 80; ++i)
         for (int j = 80; j <= 100; ++j)
             nodes_data << number_text(node(i, a, b)) << ' ' << number_text(node(j, 0, m)) << '\n';
 
     // The curve, and the region below it up to the bound, for drawing.
-    std::ofstream curve_data(dir + "/curve.dat");
+    std::ostringstream curve_data;
     for (int k = 0; k <= 1000; ++k) {
         double x = a - 0.04 + k * (b - a + 0.08) / 1000;
         bool inside = x >= a && x <= b;
@@ -542,7 +654,7 @@ void draw(const std::string& dir)
     // integral, from the grid's expectation, and the standard error.
     const double i = exact_integral(a, b);
     const double x = expectation(a, b, m);
-    std::ofstream counts(dir + "/counts.dat");
+    std::ostringstream counts;
     for (long decade = 10; decade <= 10000000; decade *= 10) {
         for (long step : {1, 2, 5}) {
             const auto n = static_cast<double>(step * decade);
@@ -554,18 +666,139 @@ void draw(const std::string& dir)
         }
     }
 
-    std::ofstream given(dir + "/figures.gp");
-    given << "a = " << a << "; b = " << b << "; bound = " << number_text(m) << "\n"
-          << "title_method = \"" << draws << " draws: " << hits << " hits, so the estimate is " << hits << " / "
-          << draws << " x " << number_text(b - a) << " x " << number_text(m) << " = " << says << "\"\n"
-          << "hits_title = \"hit (" << hits << ")\"; misses_title = \"miss (" << draws - hits << ")\"\n"
-          << "title_convergence = \"calka on [0, 2], bound " << number_text(m) << ": exact integral " << fixed(i, 5)
-          << ", grid's expectation " << fixed(x, 5) << "\"\n"
-          << "bias = " << number_text(std::fabs(x - i)) << "; bias_title = \"size of the grid's bias, "
-          << signed_fixed(x - i, 4) << " at every N\"\n"
+    std::ostringstream given;
+    given << "a = " << number_text(a) << "; b = " << number_text(b) << "; bound = " << number_text(m) << "\n"
+          << "draws = " << draws << "; hits = " << hits << "; estimate = " << says << "\n"
+          << "integral = " << number_text(i) << "; expectation = " << number_text(x) << "\n"
           << "lo_x = " << number_text(node(70, a, b) - 0.01) << "; hi_x = " << number_text(node(80, a, b) + 0.01)
           << "\nlo_y = " << number_text(node(80, 0, m) - 0.007) << "; hi_y = " << number_text(node(100, 0, m) + 0.007)
           << "\n";
+    return {{"values.gp", given.str()},
+            {"draws.dat", draws_data.str()},
+            {"nodes.dat", nodes_data.str()},
+            {"curve.dat", curve_data.str()},
+            {"counts.dat", counts.str()}};
+}
+
+// What each picture is drawn from, besides doc/pictures.gp.
+const std::map<std::string, std::vector<std::string>> kDrawnFrom = {
+    {"method.svg", {"values.gp", "draws.dat", "nodes.dat", "curve.dat"}},
+    {"convergence.svg", {"values.gp", "counts.dat"}},
+};
+
+// A 64-bit FNV-1a digest of the script and the files that a picture is drawn
+// from, each with its name: what a change of the data changes, and a new
+// gnuplot does not.
+std::string digest(const std::string& picture, const Files& data)
+{
+    std::string bytes = "pictures.gp" + std::string(1, '\0') + contents_of(in_source("doc/pictures.gp")) + '\0';
+    for (const std::string& name : kDrawnFrom.at(picture))
+        bytes += name + '\0' + data.at(name) + '\0';
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ULL;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+    return text;
+}
+
+const std::string kDigestMark = "<!-- data digest, FNV-1a 64: ";
+
+// The digest that a picture carries, "" if none.
+std::string digest_of(const std::string& path)
+{
+    const std::vector<std::string> lines = lines_of(path);
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return starts_with(l, kDigestMark); });
+    return line == lines.end() ? "" : line->substr(kDigestMark.size(), 16);
+}
+
+// Puts the digest after the XML declaration, which must come first.
+void stamp(const std::string& path, const std::string& digest)
+{
+    std::string svg = contents_of(path);
+    const std::size_t at = starts_with(svg, "<?xml") ? svg.find('\n') + 1 : 0;
+    svg.insert(at, kDigestMark + digest + " -->\n");
+    std::ofstream(path) << svg;
+}
+
+// The pictures' data in a directory of this program's, which goes when they
+// are drawn.
+void draw(const std::string& out)
+{
+    const Files data = pictures_data();
+    std::string scratch = kBeside + "/pictures-XXXXXX";
+    if (::mkdtemp(scratch.data()) == nullptr)
+        throw std::runtime_error("cannot make " + scratch);
+    const std::string into_scratch = scratch + "/";
+    for (const auto& [name, text] : data)
+        std::ofstream(into_scratch + name) << text;
+    const std::string command =
+        "gnuplot -e \"data = '" + scratch + "'; out = '" + out + "'\" " + in_source("doc/pictures.gp");
+    const int drawn = std::system(command.c_str());
+    std::filesystem::remove_all(scratch);
+    if (drawn != 0)
+        throw std::runtime_error("gnuplot failed: " + command);
+    const std::string into_out = out + "/";
+    for (const auto& [picture, files] : kDrawnFrom)
+        stamp(into_out + picture, digest(picture, data));
+}
+
+// Whether each picture carries its data's digest; said where one does not.
+bool pictures_are_current()
+{
+    const Files data = pictures_data();
+    bool current = true;
+    for (const auto& [picture, files] : kDrawnFrom) {
+        const std::string path = "doc/" + picture;
+        const std::string held = digest_of(in_source(path));
+        const std::string made = digest(picture, data);
+        if (held != made) {
+            current = false;
+            std::cerr << path << " is drawn from other data (its digest " << (held.empty() ? "none" : held)
+                      << ", the data's " << made << "): redraw it with figures --pictures doc\n";
+        }
+    }
+    return current;
+}
+
+// The lines of each document that has places, by name.
+using Documents = std::map<std::string, std::vector<std::string>>;
+
+// The documents with `made` where their places' numbers stand; `differs`
+// where a number differed (said where `report`), and `unwritable` where a
+// place held another count of numbers (said). Fails where a place is unknown,
+// missing or twice.
+Documents with_figures(const Places& made, bool report, bool& differs, bool& unwritable)
+{
+    Documents documents;
+    std::map<std::pair<std::string, std::string>, int> seen;
+    for (const Place& place : places_in_documents()) {
+        auto numbers = made.find({place.file, place.name});
+        if (numbers == made.end())
+            throw std::runtime_error(place.file + ":" + std::to_string(place.line) + ": no such place " + place.name);
+        ++seen[numbers->first];
+        const std::optional<std::string> text = with_numbers(place, numbers->second, report, differs);
+        if (!text) {
+            unwritable = true;
+            continue;
+        }
+        // The place's lines, from the one after its mark.
+        auto [document, fresh] = documents.try_emplace(place.file);
+        if (fresh)
+            document->second = lines_of(in_source(place.file));
+        std::istringstream lines(*text);
+        std::size_t n = place.line;
+        for (std::string line; std::getline(lines, line); ++n)
+            document->second.at(n) = line;
+    }
+    for (const auto& [key, numbers] : made)
+        if (seen[key] != 1)
+            throw std::runtime_error(key.first + " holds the place " + key.second + " " + std::to_string(seen[key]) +
+                                     " times, not once");
+    return documents;
 }
 
 int usage()
@@ -580,18 +813,9 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
+        check_the_rule();
         if (args.size() == 2 && args[0] == "--pictures") {
-            // The data in a directory of its own, which goes when they are drawn.
-            std::string data = (std::filesystem::temp_directory_path() / "calka-figures-XXXXXX").string();
-            if (::mkdtemp(data.data()) == nullptr)
-                throw std::runtime_error("cannot make a directory for the pictures' data");
-            draw(data);
-            std::string command =
-                "gnuplot -e \"data = '" + data + "'; out = '" + args[1] + "'\" " + kSource + "/doc/pictures.gp";
-            int drawn = std::system(command.c_str());
-            std::filesystem::remove_all(data);
-            if (drawn != 0)
-                throw std::runtime_error("gnuplot failed: " + command);
+            draw(args[1]);
             std::cout << "figures: drew " << args[1] << "/method.svg and " << args[1] << "/convergence.svg\n";
             return 0;
         }
@@ -599,21 +823,31 @@ int main(int argc, char** argv)
             return usage();
         const Places made = make_places();
         if (args.empty()) {
-            for (const auto& [key, text] : made)
-                std::cout << "== " << key.first << ": " << key.second << "\n" << text;
+            for (const auto& [key, numbers] : made)
+                std::cout << key.first << ": " << key.second << ": " << joined(numbers) << "\n";
             return 0;
         }
+        const bool check = args[0] == "--check";
         bool differs = false;
-        for (const std::string file : {"README.md", "doc/calka.1", "doc/accuracy.md"}) {
-            std::string updated = with_places(file, made, args[0] == "--check", differs);
-            if (args[0] == "--write")
-                std::ofstream(in_source(file)) << updated;
-        }
-        if (args[0] == "--check" && differs) {
-            std::cerr << "figures: the documents differ from the figures (above); write them with figures --write\n";
+        bool unwritable = false;
+        const Documents documents = with_figures(made, check, differs, unwritable);
+        if (check) {
+            if (!pictures_are_current() || differs || unwritable) {
+                std::cerr << "figures: the documents differ from the figures (above): figures --write writes a "
+                             "place's numbers, and figures --pictures doc draws the pictures\n";
+                return 1;
+            }
+        } else if (unwritable) {
+            std::cerr << "figures: a place holds another count of numbers than its figures (above): mend it by hand\n";
             return 1;
+        } else {
+            for (const auto& [file, lines] : documents) {
+                std::ofstream out(in_source(file));
+                for (const std::string& line : lines)
+                    out << line << "\n";
+            }
         }
-        std::cout << "figures: the documents " << (args[0] == "--check" ? "hold" : "now hold") << " the figures\n";
+        std::cout << "figures: the documents " << (check ? "hold" : "now hold") << " the figures\n";
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "figures: " << error.what() << "\n";

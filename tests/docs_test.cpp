@@ -1,10 +1,9 @@
-// The sample sessions of README.md, CONTRIBUTING.md, bench/README.md and the
-// manual page, run against calka: the documents must show what the program
-// writes, to the last digit. Their digits come from one platform's generator,
-// which each sample names in a marker before it (an HTML comment in Markdown,
-// a roff comment in the manual page); a sample is run where the calka under
-// test draws from that generator, which the helper beside it tells by its
-// first values.
+// The sample sessions of the documents that doc/marked lists, run against
+// calka: the documents must show what the program writes, to the last digit.
+// Their digits come from one platform's generator, which each sample names in
+// a marker before it (an HTML comment in Markdown, a roff comment in the
+// manual page); a sample is run where the calka under test draws from that
+// generator, which the helper beside it tells by its first values.
 //
 // A sample is a terminal session or a short shell script. In a session, the
 // line after the command holds the four prompts, each with the answer typed
@@ -19,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -45,39 +45,11 @@ const std::map<std::string, std::vector<int>> kGenerators = {
 };
 
 struct Sample {
+    std::string file;       // as doc/marked names it
     std::string where;      // file and line, for messages
     std::string generator;  // as its marker names it
     std::vector<std::string> lines;
 };
-
-// The samples of a Markdown document, read by tools/blocks, which reads the
-// blocks that CI runs by the same rule.
-std::vector<Sample> markdown_samples(const std::string& path)
-{
-    Launch blocks;
-    blocks.program = CALKA_SOURCE_DIR "/tools/blocks";
-    blocks.args = {path};
-    Outcome run = run_program(blocks, "");
-    if (!run.exited_with(0) || !run.err.empty())
-        throw std::runtime_error("tools/blocks " + describe_ending(run) + ": " + run.err);
-    // Each block is "FILE:LINE: MARK", a line break and its lines, then a NUL.
-    std::vector<Sample> samples;
-    std::istringstream records(run.out);
-    for (std::string record; std::getline(records, record, '\0');) {
-        std::istringstream lines(record);
-        std::string head;
-        std::getline(lines, head);
-        const std::string mark = ": sample: ";
-        std::size_t at = head.find(mark);
-        if (at == std::string::npos)
-            continue;
-        Sample sample{head.substr(0, at), head.substr(at + mark.size()), {}};
-        for (std::string line; std::getline(lines, line);)
-            sample.lines.push_back(line);
-        samples.push_back(sample);
-    }
-    return samples;
-}
 
 // Undoes the roff escapes that the manual page's examples use, and refuses
 // any other, which this reading could get wrong.
@@ -106,23 +78,31 @@ std::string unescaped(const std::string& roff, const std::string& where)
     return text;
 }
 
-// The samples of the manual page: the .EX block after each line that starts
-// with the marker and goes on with the generator's name.
-std::vector<Sample> manual_samples(const std::string& path)
+// The samples of the documents, read by tools/blocks, which reads the blocks
+// that CI runs and the figures program's places by the same rule.
+std::vector<Sample> marked_samples()
 {
-    const std::string marker = ".\\\" sample: ";
-    std::vector<std::string> lines = lines_of(path);
+    Launch blocks;
+    blocks.program = CALKA_SOURCE_DIR "/tools/blocks";
+    Outcome run = run_program(blocks, "");
+    if (!run.exited_with(0) || !run.err.empty())
+        throw std::runtime_error("tools/blocks " + describe_ending(run) + ": " + run.err);
+    // Each block is "FILE:LINE: MARK", a line break and its lines, then a NUL.
     std::vector<Sample> samples;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!starts_with(lines[n], marker))
+    std::istringstream records(run.out);
+    for (std::string record; std::getline(records, record, '\0');) {
+        std::istringstream lines(record);
+        std::string head;
+        std::getline(lines, head);
+        const std::string mark = ": sample: ";
+        std::size_t at = head.find(mark);
+        if (at == std::string::npos)
             continue;
-        std::string generator = lines[n].substr(marker.size());
-        Sample sample{path + ":" + std::to_string(n + 1), generator.substr(0, generator.find(' ')), {}};
-        std::size_t at = n + 1;
-        while (at < lines.size() && lines[at] != ".EX")
-            ++at;
-        for (++at; at < lines.size() && lines[at] != ".EE"; ++at)
-            sample.lines.push_back(unescaped(lines[at], path + ":" + std::to_string(at + 1)));
+        std::string where = head.substr(0, at);
+        Sample sample{where.substr(0, where.rfind(':')), where, head.substr(at + mark.size()), {}};
+        const bool roff = ends_with(sample.file, ".1");
+        for (std::string line; std::getline(lines, line);)
+            sample.lines.push_back(roff ? unescaped(line, where) : line);
         samples.push_back(sample);
     }
     return samples;
@@ -237,13 +217,13 @@ private:
 
 TEST(Documents, EverySampleShowsWhatCalkaWrites)
 {
-    const std::string source = CALKA_SOURCE_DIR;
-    std::vector<Sample> samples;
-    for (const std::string& path :
-         {source + "/README.md", source + "/CONTRIBUTING.md", source + "/bench/README.md", source + "/doc/calka.1"}) {
-        std::vector<Sample> found = ends_with(path, ".md") ? markdown_samples(path) : manual_samples(path);
-        ASSERT_EQ(commands_in(found), commands_in(path)) << path << " shows a command outside a marked sample";
-        samples.insert(samples.end(), found.begin(), found.end());
+    const std::string source = CALKA_SOURCE_DIR "/";
+    const std::vector<Sample> samples = marked_samples();
+    for (const std::string& file : lines_of(source + "doc/marked")) {
+        std::vector<Sample> found;
+        std::copy_if(samples.begin(), samples.end(), std::back_inserter(found),
+                     [&file](const Sample& sample) { return sample.file == file; });
+        ASSERT_EQ(commands_in(found), commands_in(source + file)) << file << " shows a command outside a marked sample";
     }
 
     const std::vector<int> first(unseeded_values(3).begin(), unseeded_values(3).begin() + 3);
@@ -269,6 +249,27 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
         GTEST_SKIP() << "the documents' samples were made with the generators of glibc and of the Windows C "
                         "runtime, and the calka under test draws from another, whose first values are "
                      << ::testing::PrintToString(first);
+}
+
+// A line of prose is read in a terminal and in a diff, at 80 columns; a
+// table's row or an indented block, which a line break would spoil, may run
+// on. The manual page is read as man lays it out, which CI checks.
+TEST(Documents, NoLineOfProseIsWiderThanEightyColumns)
+{
+    const std::string source = CALKA_SOURCE_DIR "/";
+    for (const std::string& file : lines_of(source + "doc/marked")) {
+        if (!ends_with(file, ".md"))
+            continue;
+        const std::vector<std::string> lines = lines_of(source + file);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string& line = lines[n];
+            // A character of UTF-8 takes one column, whatever its bytes.
+            const auto columns = std::count_if(
+                line.begin(), line.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+            EXPECT_TRUE(columns <= 80 || starts_with(line, "|") || starts_with(line, "    "))
+                << file << ":" << n + 1 << " is " << columns << " columns wide";
+        }
+    }
 }
 
 }  // namespace
