@@ -1,4 +1,4 @@
-// The sample sessions of the documents that doc/marked lists, run against
+// The sample sessions of every document (tools/blocks --documents), run against
 // calka: the documents must show what the program writes, to the last digit.
 // Their digits come from one platform's generator, which each sample names in
 // a marker before it (an HTML comment in Markdown, a roff comment in the
@@ -45,7 +45,7 @@ const std::map<std::string, std::vector<int>> kGenerators = {
 };
 
 struct Sample {
-    std::string file;       // as doc/marked names it
+    std::string file;       // from the top of the tree
     std::string where;      // file and line, for messages
     std::string generator;  // as its marker names it
     std::vector<std::string> lines;
@@ -78,18 +78,34 @@ std::string unescaped(const std::string& roff, const std::string& where)
     return text;
 }
 
-// The samples of the documents, read by tools/blocks, which reads the blocks
-// that CI runs and the figures program's places by the same rule.
-std::vector<Sample> marked_samples()
+// What tools/blocks prints, which reads the documents' marks for CI, the
+// figures program and these tests by one rule, and lists the documents.
+std::string from_blocks(const std::vector<std::string>& args)
 {
     Launch blocks;
     blocks.program = CALKA_SOURCE_DIR "/tools/blocks";
+    blocks.args = args;
     Outcome run = run_program(blocks, "");
     if (!run.exited_with(0) || !run.err.empty())
         throw std::runtime_error("tools/blocks " + describe_ending(run) + ": " + run.err);
+    return run.out;
+}
+
+std::vector<std::string> documents()
+{
+    std::vector<std::string> files;
+    std::istringstream lines(from_blocks({"--documents"}));
+    for (std::string file; std::getline(lines, file);)
+        files.push_back(file);
+    return files;
+}
+
+// The samples of the documents.
+std::vector<Sample> marked_samples()
+{
     // Each block is "FILE:LINE: MARK", a line break and its lines, then a NUL.
     std::vector<Sample> samples;
-    std::istringstream records(run.out);
+    std::istringstream records(from_blocks({}));
     for (std::string record; std::getline(records, record, '\0');) {
         std::istringstream lines(record);
         std::string head;
@@ -219,7 +235,7 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
 {
     const std::string source = CALKA_SOURCE_DIR "/";
     const std::vector<Sample> samples = marked_samples();
-    for (const std::string& file : lines_of(source + "doc/marked")) {
+    for (const std::string& file : documents()) {
         std::vector<Sample> found;
         std::copy_if(samples.begin(), samples.end(), std::back_inserter(found),
                      [&file](const Sample& sample) { return sample.file == file; });
@@ -257,7 +273,7 @@ TEST(Documents, EverySampleShowsWhatCalkaWrites)
 TEST(Documents, NoLineOfProseIsWiderThanEightyColumns)
 {
     const std::string source = CALKA_SOURCE_DIR "/";
-    for (const std::string& file : lines_of(source + "doc/marked")) {
+    for (const std::string& file : documents()) {
         if (!ends_with(file, ".md"))
             continue;
         const std::vector<std::string> lines = lines_of(source + file);
