@@ -164,21 +164,24 @@ TEST(Platform, TheFirstDrawLandsOnTheCurveAtTheBoundThatFirstDrawFinds)
 {
     const char* const widths[] = {"0.5", "1", "2.25", "7", "24.5"};
     std::string asked;
-    for (const char* width : widths)
-        asked += std::string(width) + "\n";
+    for (const char* typed : widths)
+        asked += std::string(typed) + "\n";
     Outcome found = run_program(through_the_launcher(beside_calka("first_draw")), asked);
     ASSERT_TRUE(found.exited_with(0)) << describe_ending(found) << ": " << found.err;
     std::istringstream lines(found.out);
-    for (const char* width : widths) {
+    for (const char* typed : widths) {
         std::string w;
         std::string x;
         std::string fx;
         double bound = 0;
-        ASSERT_TRUE(lines >> w >> x >> fx >> bound) << "no line for the width " << width << " in " << found.out;
-        const double below = std::nextafter(bound, 0.0);
-        EXPECT_TRUE(delivered(run_calka("0 " + w + " 1 " + in_17_digits(bound) + "\n"), "0")) << "width " << w;
+        ASSERT_TRUE(lines >> w >> x >> fx >> bound) << "no line for the width " << typed << " in " << found.out;
+        const double width = std::strtod(w.c_str(), nullptr);
+        const double below = std::nextafter(bound, -HUGE_VAL);
+        EXPECT_TRUE(delivered(run_calka("0 " + w + " 1 " + in_17_digits(bound) + "\n"),
+                              as_written(estimate(0, 1, 0, width, bound))))
+            << "width " << w;
         EXPECT_TRUE(delivered(run_calka("0 " + w + " 1 " + in_17_digits(below) + "\n"),
-                              as_written(estimate(1, 1, 0, std::strtod(w.c_str(), nullptr), below))))
+                              as_written(estimate(1, 1, 0, width, below))))
             << "width " << w;
     }
 }
