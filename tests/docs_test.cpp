@@ -136,7 +136,7 @@ std::size_t commands_in(const std::string& path)
 {
     std::vector<std::string> lines = lines_of(path);
     return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return is_command(starts_with(line, "    ") ? line.substr(4) : line);
+        return is_command(line.substr(std::min(line.find_first_not_of(" \t"), line.size())));
     }));
 }
 
